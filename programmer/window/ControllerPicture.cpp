@@ -192,7 +192,6 @@ ControllerPicture::ControllerPicture(const std::function<int(int)>& printedNumbe
 
         auto* info = new ClickLabel(this);
         info->setObjectName(QStringLiteral("InfoLabel_%1").arg(i));
-        info->setAccessibleName(QStringLiteral("Text of button %1").arg(printed));
         info->setAlignment(place.align);
         info->setFont(textFont);
         info->setForeColor(QColor(236, 238, 242));
@@ -201,6 +200,7 @@ ControllerPicture::ControllerPicture(const std::function<int(int)>& printedNumbe
         info->setCursor(Qt::PointingHandCursor);
         connect(info, &ClickLabel::clicked, this, [this, i] { emit infoLabelClicked(i); });
         infos_[static_cast<std::size_t>(i)] = info;
+        setInfoText(i, QString());
     }
 
     for (int j = 0; j < LineCount; ++j) {
@@ -296,6 +296,22 @@ QLabel* ControllerPicture::lamp(int index) const {
 
 ClickLabel* ControllerPicture::modeSquare(int index) const {
     return index >= 0 && index < ModeCount ? modes_[static_cast<std::size_t>(index)] : nullptr;
+}
+
+void ControllerPicture::setInfoText(int index, const QString& text) {
+    ClickLabel* info = infoLabel(index);
+    if (info == nullptr) {
+        return;
+    }
+    info->setText(text);
+    // The whole text, even where the label draws it cut short.
+    const int printed = printed_[static_cast<std::size_t>(index)];
+    const QString name = text.isEmpty()
+                             ? QStringLiteral("Button %1: no text").arg(printed)
+                             : QStringLiteral("Button %1: %2").arg(QString::number(printed), text);
+    if (info->accessibleName() != name) {
+        info->setAccessibleName(name);
+    }
 }
 
 int ControllerPicture::infoLabelOfLine(int line) {

@@ -39,6 +39,10 @@ public:
     QLabel* lamp(int index) const;
     ClickLabel* modeSquare(int index) const;
 
+    // Shows a text beside button label `index` and names the text label after it, so that a
+    // screen reader hears what the picture shows; every change of a text label comes here.
+    void setInfoText(int index, const QString& text);
+
     // The text label whose caption decides whether connector line `line` shows.
     static int infoLabelOfLine(int line);
 

@@ -2,6 +2,7 @@
 
 #include <QContextMenuEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 #include <algorithm>
@@ -163,6 +164,21 @@ void GridTable::contextMenuEvent(QContextMenuEvent* event) {
         return;
     }
     event->accept();
+    reportKeyboardClick();
+}
+
+void GridTable::keyPressEvent(QKeyEvent* event) {
+    // Keyboards without a menu key use Shift+F10. Where the system also makes a context-menu
+    // event of it, whichever comes second goes to the open menu, so the menu opens once.
+    if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
+        event->accept();
+        reportKeyboardClick();
+        return;
+    }
+    QTableWidget::keyPressEvent(event);
+}
+
+void GridTable::reportKeyboardClick() {
     const QRect cell = visualRect(currentIndex());
     const QPoint at = cell.isValid() ? cell.center() : QPoint();
     emit mouseClick(Qt::RightButton, viewport()->mapToGlobal(at));

@@ -32,8 +32,9 @@ signals:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
-    // The menu key (or Shift+F10) stands for a right click on the current cell.
+    // The menu key and Shift+F10 stand for a right click on the current cell.
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     // A right click on the headers belongs to the grid as well.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -41,6 +42,7 @@ private:
     // Brings any selection back to a rectangle of data cells.
     void keepDataRectangle();
     void selectData(const CellRectangle& cells);
+    void reportKeyboardClick();
 
     bool keeping_ = false;
 };

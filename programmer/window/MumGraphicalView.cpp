@@ -50,7 +50,7 @@ void Mum::DisplaySetup(int mode) {
 void Mum::InfoLabels(int hideOrShow) {
     for (int i = 0; i < ControllerPicture::ButtonCount; ++i) {
         ClickLabel* info = picture->infoLabel(i);
-        info->clear();
+        picture->setInfoText(i, QString());
         info->setToolTip(QString());
         buttonLabel(i)->setForeColor(notProgrammedColour());
         buttonLabel(i)->setToolTip(QString());
@@ -97,15 +97,15 @@ void Mum::LblMODE_Click(int Index) {
         ClickLabel* info = picture->infoLabel(i);
         switch (data_.GraphicalViewMode) {
         case 0:
-            info->setText(record->Description);
+            picture->setInfoText(i, record->Description);
             number->setToolTip(record->KeyText);
             break;
         case 1:
-            info->setText(record->KeyText);
+            picture->setInfoText(i, record->KeyText);
             number->setToolTip(record->Description);
             break;
         case 2:
-            info->setText(record->Description + QStringLiteral(" = ") + record->KeyText);
+            picture->setInfoText(i, record->Description + QStringLiteral(" = ") + record->KeyText);
             number->setToolTip(record->KeyText);
             break;
         default:

@@ -247,7 +247,7 @@ void Mum::storeEditRecord(const QString& caption, const QString& title, const QS
             }
         }
     }
-    picture->infoLabel(CurrentButton)->setText(caption);
+    picture->setInfoText(CurrentButton, caption);
     FillTable(data_.TableViewMode);
     ShowLines();
     messageBox().MsgBox(text, MsgStyle::OkOnly, title);

@@ -2,6 +2,7 @@
 
 #include "programmer/window/ControllerPicture.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QProgressBar>
@@ -78,6 +79,30 @@ TEST_F(GraphicalView, ModeSquaresShowOneModeAndLightItsLampOnly) {
     EXPECT_TRUE(lampLit(3));
     EXPECT_EQ(window->data().GraphicalViewMode, 0);
     EXPECT_EQ(infoLabel(9)->text(), "");
+}
+
+// A screen reader hears each text label's whole text with its button's number, kept current.
+TEST_F(GraphicalView, TextLabelsTellAScreenReaderWhatTheyShow) {
+    const auto heard = [this](int printed) {
+        QAccessibleInterface* label = QAccessible::queryAccessibleInterface(infoLabel(printed));
+        return label != nullptr ? label->text(QAccessible::Name) : QString("(none)");
+    };
+    EXPECT_EQ(heard(21), "Button 21: no text");
+    storeRecord(5, 21, "Autopilot", {"14", "1C"}, {11});
+    EXPECT_EQ(heard(21), "Button 21: no text"); // mode 1 is shown
+    click("LblMODE_4");
+    EXPECT_EQ(heard(21), "Button 21: Autopilot");
+    click("OptionGraphicalViews_2");
+    EXPECT_EQ(heard(21), "Button 21: Autopilot = CTL a");
+    click("LblMODE_0");
+    EXPECT_EQ(heard(21), "Button 21: no text");
+
+    // An accept names the label at once, with the whole text even where it is drawn cut short.
+    programButton(9, "Long range radar", 21);
+    EXPECT_EQ(heard(9), "Button 9: Long range radar = b");
+    messages.queueAnswer(MsgAnswer::No);
+    window->mnuNew->trigger();
+    EXPECT_EQ(heard(9), "Button 9: no text");
 }
 
 TEST_F(GraphicalView, ARecordOverTheMemoryLimitMustLoseKeysBeforeItIsAccepted) {
