@@ -3,6 +3,7 @@
 #include "card_editor/window/tests/QuilletFixture.h"
 #include "common/richtext/RichTextBox.h"
 #include "tests/support/FailingSync.h"
+#include "tests/support/FileSizeLimit.h"
 
 #include <QAction>
 #include <QApplication>
@@ -222,7 +223,8 @@ TEST_F(TemplateTest, FilesThatCannotBeWrittenOrReadAreReported) {
 }
 
 // Saved over a template, a file that cannot be written is named with its reason, said once where
-// all share it; the others take the edits, and a save that wrote nothing says so.
+// all share it; the others take the edits. A save that wrote nothing says so, as does one into a
+// folder it made, which it takes away again.
 TEST_F(TemplateTest, SavingOverATemplateWritesEveryFileItCanAndReportsTheRestOnce) {
     const QString folder = templates() + "/race";
     const QString inTheWay = " (A folder of that name is in the way)";
@@ -233,6 +235,8 @@ TEST_F(TemplateTest, SavingOverATemplateWritesEveryFileItCanAndReportsTheRestOnc
         QString readOnly;
         bool syncsFail;
         QString message;
+        bool newFolder = false;
+        int tooLarge = -1; // this box is saved under a file-size limit it is past
     };
     const Row rows[] = {
         {{"race.qlt", "TextBox5.rtf"},
@@ -249,20 +253,33 @@ TEST_F(TemplateTest, SavingOverATemplateWritesEveryFileItCanAndReportsTheRestOnc
          true,
          "race.qlt, TextBox0.rtf, TextBox1.rtf and 33 other files in " + folder +
              " (Input/output error), so the template is not saved."},
+        {{"race.qlt", "TextBox0.rtf", "TextBox1.rtf", "TextBox2.rtf"},
+         "",
+         false,
+         "race.qlt, TextBox0.rtf, TextBox1.rtf and TextBox2.rtf in " + folder + inTheWay +
+             notWhole},
+        {{},
+         "",
+         false,
+         "TextBox7.rtf (File too large) in " + folder + ", so the template is not saved.",
+         true,
+         7},
     };
     const auto boxFile = [](int i) { return QString("TextBox%1.rtf").arg(i); };
     for (const Row& row : rows) {
-        SCOPED_TRACE(row.syncsFail ? "every sync failing" : "some files in the way");
+        SCOPED_TRACE(row.message.toStdString());
         start();
         messageBox.clear();
-        ASSERT_TRUE(QDir(folder).removeRecursively() && QDir().mkpath(folder));
+        ASSERT_TRUE(QDir(folder).removeRecursively() && (row.newFolder || QDir().mkpath(folder)));
         for (int i = -1; i < 35; ++i) {
             const QString name = i < 0 ? QString("race.qlt") : boxFile(i);
-            ASSERT_TRUE(row.inTheWay.contains(name)
-                            ? QDir(folder).mkdir(name)
-                            : FileSystem::replaceFile(folder + "/" + name, "old"));
+            ASSERT_TRUE(row.newFolder ||
+                        (row.inTheWay.contains(name)
+                             ? QDir(folder).mkdir(name)
+                             : FileSystem::replaceFile(folder + "/" + name, "old")));
             if (i >= 0) {
-                window->RTFbtn(i).setText(QString("edit %1.").arg(i));
+                window->RTFbtn(i).setText(i == row.tooLarge ? QString(5000, u'x')
+                                                            : QString("edit %1.").arg(i));
             }
         }
         if (!row.readOnly.isEmpty()) {
@@ -274,9 +291,14 @@ TEST_F(TemplateTest, SavingOverATemplateWritesEveryFileItCanAndReportsTheRestOnc
             if (row.syncsFail) {
                 failingSync.emplace(folder);
             }
+            std::optional<FileSizeLimit> limit;
+            if (row.tooLarge >= 0) {
+                ASSERT_TRUE(limit.emplace(4096).lowered);
+            }
             saveAs("race");
         }
-        for (int i = 0; i < 35; ++i) {
+        EXPECT_EQ(FileSystem::pathExists(folder), !row.newFolder);
+        for (int i = 0; i < 35 && !row.newFolder; ++i) {
             if (!row.inTheWay.contains(boxFile(i))) {
                 const QByteArray now = FileSystem::readFile(folder + "/" + boxFile(i)).value_or("");
                 const bool written = !row.syncsFail && boxFile(i) != row.readOnly;
@@ -285,6 +307,7 @@ TEST_F(TemplateTest, SavingOverATemplateWritesEveryFileItCanAndReportsTheRestOnc
         }
         ASSERT_EQ(messageBox.count(), 1u);
         EXPECT_EQ(messageBox.last().title, "Can't save template");
+        EXPECT_EQ(messageBox.last().style, MsgStyle::Exclamation);
         EXPECT_EQ(messageBox.last().text.toStdString(),
                   ("I couldn't write " + row.message).toStdString());
         EXPECT_FALSE(action("mnuFilePrevious")->isEnabled());

@@ -64,6 +64,14 @@ TEST_F(LineBreakDescription, DescriptionTakesPastedLinesAsOne) {
 TEST_F(LineBreakDescription, UndoOutlastsConvertedEntryAndAFullBoxIgnoresALetter) {
     clickButtonNumber(3);
     auto* description = find<QLineEdit>("Text1");
+    // Undo is the key, pressed in the focused box of the active window as the user does, so that
+    // a shortcut or a key filter that took Ctrl+Z from the box would show.
+    QApplication::setActiveWindow(window.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    description->setFocus();
+    const auto undo = [description] {
+        QTest::keyClick(description, Qt::Key_Z, Qt::ControlModifier);
+    };
     const auto paste = [description](const char* text) {
         QApplication::clipboard()->setText(QString::fromUtf8(text));
         QTest::keyClick(description, Qt::Key_V, Qt::ControlModifier);
@@ -71,7 +79,7 @@ TEST_F(LineBreakDescription, UndoOutlastsConvertedEntryAndAFullBoxIgnoresALetter
     QTest::keyClicks(description, "xy");
     QTest::sendKeyEvent(QTest::Click, description, Qt::Key(u'Ж'), QString(u'Ж'), Qt::NoModifier);
     EXPECT_EQ(description->text(), "xy?");
-    description->undo();
+    undo();
     EXPECT_EQ(description->text(), "");
 
     // A paste is an undo step of its own, on either side, as an unconverted one is.
@@ -79,9 +87,9 @@ TEST_F(LineBreakDescription, UndoOutlastsConvertedEntryAndAFullBoxIgnoresALetter
     paste("Ж\r\n\U0001F600");
     EXPECT_EQ(description->text(), "xy? ?");
     QTest::keyClicks(description, "z");
-    description->undo();
+    undo();
     EXPECT_EQ(description->text(), "xy? ?");
-    description->undo();
+    undo();
     EXPECT_EQ(description->text(), "xy");
 
     paste("ABCDEFGHIJKLMNOPQRST");
@@ -96,7 +104,7 @@ TEST_F(LineBreakDescription, UndoOutlastsConvertedEntryAndAFullBoxIgnoresALetter
     EXPECT_EQ(edited.count() + changed.count(), 0);
     EXPECT_EQ(window->data().ProgrammingInProgress, 1);
     EXPECT_EQ(window->data().TempButton(1).Description, "xyABCDEFGHIJKLMN");
-    description->undo();
+    undo();
     EXPECT_EQ(description->text(), "xy");
 }
 
