@@ -3,9 +3,12 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <gtest/gtest.h>
 
 namespace {
@@ -59,5 +62,29 @@ TEST(HelpWindow, ShowsTheHtmlFileOrSaysWhyNot) {
         EXPECT_TRUE(window->browser()->toPlainText().contains(QString::fromUtf8(c.shown)))
             << window->browser()->toPlainText().toStdString();
         EXPECT_FALSE(window->isModal());
+    }
+}
+
+// Every link inside the shipped help leads to a place in it: the contents and the references
+// between sections are followed in the help window itself.
+TEST(HelpWindow, ShippedHelpLinksLeadToItsOwnSections) {
+    QTextDocument help;
+    help.setHtml(QString::fromUtf8(shippedHelp()));
+    QSet<QString> places;
+    QStringList links;
+    for (QTextBlock block = help.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat format = it.fragment().charFormat();
+            for (const QString& name : format.anchorNames()) {
+                places.insert(name);
+            }
+            if (format.isAnchor() && format.anchorHref().startsWith(u'#')) {
+                links.append(format.anchorHref().mid(1));
+            }
+        }
+    }
+    EXPECT_GT(links.size(), 10);
+    for (const QString& link : links) {
+        EXPECT_TRUE(places.contains(link)) << "#" << link.toStdString() << " leads nowhere";
     }
 }
