@@ -1,6 +1,7 @@
 #include "card_editor/window/FormGridCellSize.h"
 #include "card_editor/window/tests/EditingFixture.h"
 
+#include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -134,6 +135,52 @@ TEST_F(Grid, TheGridSizeDialogReadsClampsAndRefuses) {
     gridSize([](FormGridCellSize& d) { d.close(); });
     EXPECT_EQ(window->GridCellSize, 12);
     EXPECT_EQ(snapSection(), QStringList({"[Snap stuff]", "SnapMode=2", "GridCellSize=12"}));
+}
+
+TEST_F(Grid, GridSettingsThatCannotBeWrittenAreReportedOncePerCommand) {
+    startShown();
+    ASSERT_TRUE(QDir().mkdir(programFile("Quillet.ini"))); // a folder in the way of the file
+    struct Case {
+        QString typed; // "" for the release option, else typed into the grid-size dialog
+        int button;    // the dialog's button: 0 OK, 1 Cancel
+        int step;      // the step in force afterwards
+        QString named; // what the message names; "" for no message of ours
+        bool refusal;  // the dialog's own message for a value it cannot take
+    };
+    const Case cases[] = {
+        {"", 0, 5, "your choice for moving/resizing textboxes", false},
+        {"9", 0, 9, "the grid cell size", false},
+        {"7", 1, 9, "", false},
+        {"40000", 0, 9, "", true},
+    };
+    for (const Case& c : cases) {
+        messageBox.clear();
+        const std::size_t boxes = (c.named.isEmpty() ? 0 : 1) + (c.refusal ? 1 : 0);
+        for (std::size_t i = 0; i < boxes; ++i) {
+            messageBox.queueAnswer(MsgAnswer::Ok);
+        }
+        if (c.typed.isEmpty()) {
+            action("mnuResizeOption_0")->trigger();
+            EXPECT_TRUE(action("mnuResizeOption_0")->isChecked());
+        } else {
+            gridSize([&c](FormGridCellSize& d) {
+                d.Text1->setText(c.typed);
+                d.Command1[c.button]->click();
+            });
+        }
+        EXPECT_EQ(window->GridCellSize, c.step) << c.typed.toStdString();
+        ASSERT_EQ(messageBox.count(), boxes) << c.typed.toStdString();
+        if (c.named.isEmpty()) {
+            continue;
+        }
+        EXPECT_EQ(messageBox.last().title, "Can't save grid settings");
+        EXPECT_EQ(messageBox.last().style, MsgStyle::Exclamation);
+        EXPECT_EQ(messageBox.last().text,
+                  "I couldn't write " + c.named + " into " + programFile("Quillet.ini") +
+                      " (A folder of that name is in the way), so it is used only until "
+                      "Quillet closes.");
+    }
+    EXPECT_TRUE(QFileInfo(programFile("Quillet.ini")).isDir());
 }
 
 } // namespace
