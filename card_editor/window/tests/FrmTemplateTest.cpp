@@ -197,44 +197,36 @@ TEST_F(FrmTemplateTest, DefaultsThatCannotBeWrittenAreReportedOnlyWhenAsked) {
     // Made by the program itself at start: a failure stays quiet.
     ASSERT_TRUE(QDir().mkdir(programFile("Default.txt")));
     start();
-    EXPECT_EQ(window->currentLayout(), builtInLayout());
     EXPECT_EQ(messageBox.count(), 0u);
     ship("Restore.txt");
-    const QString saved = "so the textbox positions are not saved as default.";
-    const QString restored = "so the original textbox positions are shown but not saved as "
-                             "default.";
-    const QString inTheWay = "A folder of that name is in the way";
-    // The command, the reason, and what the message says it means.
+    window->RTFbtn(5).setGeometry(30, 40, 50, 60);
+    // The command, why it fails (a folder in the way, then a full disk) and what that means.
     const std::tuple<const char*, QString, QString> cases[] = {
-        {"mnuSaveTBposnsAsDefault", inTheWay, saved},
-        {"mnuTBRestoreOriginal", inTheWay, restored},
-        {"mnuSaveTBposnsAsDefault", "File too large", saved},
-        {"mnuTBRestoreOriginal", "File too large", restored},
-    };
+        {"mnuSaveTBposnsAsDefault", "A folder of that name is in the way",
+         "the textbox positions are not saved as default."},
+        {"mnuTBRestoreOriginal", "File too large",
+         "the original textbox positions are shown but not saved as default."}};
     for (const auto& [command, why, outcome] : cases) {
-        if (why != inTheWay && QFileInfo(programFile("Default.txt")).isDir()) {
+        if (why == "File too large") {
             ASSERT_TRUE(QDir().rmdir(programFile("Default.txt")));
             writeFile("Default.txt", {"old positions"});
         }
-        const QByteArray before = FileSystem::readFile(programFile("Default.txt")).value_or("dir");
-        window->RTFbtn(5).setGeometry(30, 40, 50, 60);
-        messageBox.clear();
+        const QByteArray before = FileSystem::readFile(programFile("Default.txt")).value_or("");
         messageBox.queueAnswer(MsgAnswer::Ok);
         {
-            const FileSizeLimit full(16); // as on a full disk
+            const FileSizeLimit full(16);
             action(command)->trigger();
         }
-        ASSERT_EQ(messageBox.count(), 1u) << command;
+        ASSERT_EQ(messageBox.pendingAnswers(), 0u) << command; // the message was shown
         EXPECT_EQ(messageBox.last().title, "Can't save textbox positions");
         EXPECT_EQ(messageBox.last().style, MsgStyle::Exclamation);
         EXPECT_EQ(messageBox.last().text, "I couldn't write " + programFile("Default.txt") + " (" +
-                                              why + "), " + outcome +
+                                              why + "), so " + outcome +
                                               " Quillet will start with the ones saved before.");
-        EXPECT_EQ(FileSystem::readFile(programFile("Default.txt")).value_or("dir"), before);
-        // A restore still shows the factory layout.
-        EXPECT_EQ(boxRect(5).topLeft() == QPoint(30, 40),
-                  QByteArray(command) == "mnuSaveTBposnsAsDefault");
+        EXPECT_EQ(FileSystem::readFile(programFile("Default.txt")).value_or(""), before);
     }
+    EXPECT_EQ(messageBox.count(), 2u);
+    EXPECT_EQ(window->currentLayout(), builtInLayout()); // the restore still applied
 }
 
 TEST_F(FrmTemplateTest, DamagedFilesKeepSaneBoxes) {

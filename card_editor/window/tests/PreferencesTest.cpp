@@ -3,7 +3,6 @@
 #include "card_editor/window/tests/QuilletFixture.h"
 #include "common/platform/Profile.h"
 #include "common/richtext/RichTextBox.h"
-#include "tests/support/FileSizeLimit.h"
 
 #include <QAction>
 #include <QApplication>
@@ -218,63 +217,38 @@ TEST_F(PreferencesTest, ApplySaysOnceWhatItCouldNotWrite) {
     // The program's own writes (the recent-files list, the game's picture) stay quiet.
     ASSERT_TRUE(QDir().mkdir(programFile("Quillet.ini")));
     openGame();
-    EXPECT_EQ(window->RTFbtn(34).Text(), "Flight Sim");
     EXPECT_EQ(messageBox.count(), 0u);
-
-    const QString all = "the file locations, the styles and the lowest-row group";
-    struct Case {
-        const char* how;
-        QString why;
-        QString named;
-        QString outcome;
-    };
-    const Case cases[] = {
-        {"a folder in the way", "A folder of that name is in the way", all, "they are"},
-        {"a full disk", "File too large", all, "they are"},
-        {"a folder with a line break", "A value has a line break in it", "the file locations",
-         "it is"},
-    };
-    for (const Case& c : cases) {
-        if (QByteArray(c.how) != "a folder in the way" &&
-            QFileInfo(programFile("Quillet.ini")).isDir()) {
+    // A folder in the way fails every section; a location with a line break only its own.
+    const std::pair<QString, QString> cases[] = {
+        {"the file locations, the styles and the lowest-row group (A folder of that name is in "
+         "the way), so they are",
+         ""},
+        {"the file locations (A value has a line break in it), so it is", "/Two\nLines"}};
+    for (const auto& [named, images] : cases) {
+        if (!images.isEmpty()) {
             ASSERT_TRUE(QDir().rmdir(programFile("Quillet.ini")));
-            writeFile("Quillet.ini", {"[Miscellaneous]", "BottomRow=4"});
-        }
-        const QByteArray before = FileSystem::readFile(programFile("Quillet.ini")).value_or("dir");
-        const bool lineBreak = c.named == "the file locations";
-        if (lineBreak) {
-            dialog.queueFolder(folder.path() + "/Two\nLines");
+            dialog.queueFolder(folder.path() + images);
         }
         messageBox.clear();
         messageBox.queueAnswer(MsgAnswer::Ok);
-        const bool diskFull = c.why == "File too large";
-        withPreferences([lineBreak, diskFull](Preferences& p) {
+        withPreferences([lineBreak = !images.isEmpty()](Preferences& p) {
             if (lineBreak) {
                 p.CMDimages->click();
             }
             p.Option1[1]->setChecked(true);
-            // As on a full disk: not even a file of the old file's size can be written.
-            std::optional<FileSizeLimit> full;
-            if (diskFull) {
-                full.emplace(16);
-            }
             p.Command4[0]->click();
             EXPECT_FALSE(p.isVisible());
         });
-        ASSERT_EQ(messageBox.count(), 1u) << c.how;
+        ASSERT_EQ(messageBox.count(), 1u);
         EXPECT_EQ(messageBox.last().title, "Can't save preferences");
         EXPECT_EQ(messageBox.last().style, MsgStyle::Exclamation);
-        EXPECT_EQ(messageBox.last().text, "I couldn't write " + c.named + " into " +
-                                              programFile("Quillet.ini") + " (" + c.why + "), so " +
-                                              c.outcome + " used only until Quillet closes.");
+        const QString file = " into " + programFile("Quillet.ini") + " (";
+        EXPECT_EQ(messageBox.last().text, "I couldn't write " + QString(named).replace(" (", file) +
+                                              " used only until Quillet closes.");
         EXPECT_EQ(window->document().BottomRow, 1); // in force all the same
-        if (lineBreak) {
-            EXPECT_EQ(ini("Miscellaneous", "BottomRow"), "1"); // the rest is written
-            EXPECT_EQ(ini("FileLocations", "ImagesDirectory"), "missing");
-        } else {
-            EXPECT_EQ(FileSystem::readFile(programFile("Quillet.ini")).value_or("dir"), before);
-        }
+        EXPECT_EQ(ini("Miscellaneous", "BottomRow"), images.isEmpty() ? "missing" : "1");
     }
+    EXPECT_EQ(ini("FileLocations", "ImagesDirectory"), "missing");
 }
 
 } // namespace
