@@ -116,18 +116,19 @@ void LoadBottomRow(CardDocument& doc) {
 }
 
 // Each section is written in one replacement of the file: every replacement is synced to disk.
-void SaveFileLocations(const CardDocument& doc) {
-    Profile::writeStrings(FileLocations,
-                          {
-                              {QStringLiteral("GamDefaultDirectory"), doc.GamDefaultDirectory},
-                              {QStringLiteral("TemplatesDirectory"), doc.TemplatesDirectory},
-                              {QStringLiteral("BitmapPath"), doc.BitmapPath},
-                              {QStringLiteral("ImagesDirectory"), doc.ImagesDirectory},
-                          },
-                          doc.iniPath());
+bool SaveFileLocations(const CardDocument& doc, QString* error) {
+    return Profile::writeStrings(
+        FileLocations,
+        {
+            {QStringLiteral("GamDefaultDirectory"), doc.GamDefaultDirectory},
+            {QStringLiteral("TemplatesDirectory"), doc.TemplatesDirectory},
+            {QStringLiteral("BitmapPath"), doc.BitmapPath},
+            {QStringLiteral("ImagesDirectory"), doc.ImagesDirectory},
+        },
+        doc.iniPath(), error);
 }
 
-void SaveStyles(const CardDocument& doc) {
+bool SaveStyles(const CardDocument& doc, QString* error) {
     QList<std::pair<QString, QString>> keys;
     keys.reserve(6 * StyleCount);
     for (int i = 1; i <= StyleCount; ++i) {
@@ -139,12 +140,12 @@ void SaveStyles(const CardDocument& doc) {
         keys.append({style.fontItalic, QString::number(doc.StyleFontItalic[i])});
         keys.append({style.fontColour, QString::number(doc.StyleFontColour[i])});
     }
-    Profile::writeStrings(Styles, keys, doc.iniPath());
+    return Profile::writeStrings(Styles, keys, doc.iniPath(), error);
 }
 
-void SaveBottomRow(const CardDocument& doc) {
-    Profile::writeString(Miscellaneous, QStringLiteral("BottomRow"), QString::number(doc.BottomRow),
-                         doc.iniPath());
+bool SaveBottomRow(const CardDocument& doc, QString* error) {
+    return Profile::writeString(Miscellaneous, QStringLiteral("BottomRow"),
+                                QString::number(doc.BottomRow), doc.iniPath(), error);
 }
 
 } // namespace CardSettings

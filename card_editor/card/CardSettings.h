@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QtGlobal>
+#include <QString>
 
 struct CardDocument;
 
@@ -13,9 +13,11 @@ void LoadFileLocations(CardDocument& doc);
 void LoadStyles(CardDocument& doc);
 void LoadBottomRow(CardDocument& doc);
 
-void SaveFileLocations(const CardDocument& doc);
-void SaveStyles(const CardDocument& doc);
-void SaveBottomRow(const CardDocument& doc);
+// Each writes its section; false, with the file untouched and error (when given) saying why,
+// when it could not.
+bool SaveFileLocations(const CardDocument& doc, QString* error = nullptr);
+bool SaveStyles(const CardDocument& doc, QString* error = nullptr);
+bool SaveBottomRow(const CardDocument& doc, QString* error = nullptr);
 
 // The colour a style has when the file does not give one (&H00BBGGRR).
 qint32 defaultColour(int style);

@@ -19,9 +19,9 @@ SnapSettings SnapSettings::load(const QString& iniPath) {
     return s;
 }
 
-bool SnapSettings::save(const QString& iniPath) const {
+bool SnapSettings::save(const QString& iniPath, QString* error) const {
     return Profile::writeStrings(Section,
                                  {{SnapModeKey, QString::number(SnapMode)},
                                   {GridCellSizeKey, QString::number(GridCellSize)}},
-                                 iniPath);
+                                 iniPath, error);
 }

@@ -11,6 +11,6 @@ struct SnapSettings {
     // Missing keys give the defaults. A damaged grid step is put in the dialog's range, since
     // the grid commands cannot work with a step below 1.
     static SnapSettings load(const QString& iniPath);
-    // Writes both keys; false when the file could not be written.
-    bool save(const QString& iniPath) const;
+    // Writes both keys; false when the file could not be written, error (when given) saying why.
+    bool save(const QString& iniPath, QString* error = nullptr) const;
 };

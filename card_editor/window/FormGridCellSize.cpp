@@ -76,6 +76,8 @@ void FormGridCellSize::Command1_Click(int Index) {
                                           "the grid cell size as it is."),
                            MsgStyle::Exclamation, QStringLiteral("Ooops!"));
         newGridCellSize_ = oldSize_;
+        reject(); // no size was taken, as after Cancel
+        return;
     }
     accept();
 }

@@ -9,7 +9,8 @@ class QLineEdit;
 class QPushButton;
 
 // The dialog "Grid cell size": reads a new grid step, between 2 and 100, into newGridCellSize.
-// It stays above all other windows while open; Esc does nothing in it.
+// It stays above all other windows while open; Esc does nothing in it. It ends accepted only
+// when OK took a size.
 class FormGridCellSize : public QDialog {
     Q_OBJECT
 

@@ -8,6 +8,7 @@
 #include "card_editor/window/CardPictureBox.h"
 #include "card_editor/window/CardPrinting.h"
 #include "card_editor/window/MovablePicture.h"
+#include "card_editor/window/NotSaved.h"
 #include "card_editor/window/ViewportLayout.h"
 #include "common/dialogs/CommonDialog.h"
 #include "common/platform/FileSystem.h"
@@ -378,18 +379,21 @@ CardLayout FrmTemplate::currentLayout() const {
     return layout;
 }
 
-void FrmTemplate::SaveDefaultTBposns() {
+QString FrmTemplate::defaultsPath() const {
+    return FileSystem::joinPath(doc_.programFolder, QStringLiteral("Default.txt"));
+}
+
+bool FrmTemplate::SaveDefaultTBposns(QString* error) {
     // The file is replaced only once the new one is complete, so a failed write keeps the
     // old positions.
-    const QString path = FileSystem::joinPath(doc_.programFolder, QStringLiteral("Default.txt"));
     runPendingEvents();
-    TextFile::writeLines(path, LayoutFile::lines(currentLayout()));
+    return TextFile::writeLines(defaultsPath(), LayoutFile::lines(currentLayout()), error);
 }
 
 void FrmTemplate::GetDefaultTBposns() {
-    const QString path = FileSystem::joinPath(doc_.programFolder, QStringLiteral("Default.txt"));
+    const QString path = defaultsPath();
     if (!FileSystem::fileExists(path)) {
-        SaveDefaultTBposns();
+        SaveDefaultTBposns(); // made by the program itself, so a failure stays quiet
         runPendingEvents();
         return;
     }
@@ -415,7 +419,16 @@ void FrmTemplate::RestoreDefaults() {
     runPendingEvents();
     applyLayoutFile(path);
     runPendingEvents();
-    SaveDefaultTBposns();
+    if (QString why; !SaveDefaultTBposns(&why)) {
+        reportDefaultsNotSaved(why, QStringLiteral(", so the original textbox positions are "
+                                                   "shown but not saved as default."));
+    }
+}
+
+void FrmTemplate::reportDefaultsNotSaved(const QString& why, const QString& outcome) {
+    NotSaved::report(services_.messageBox, QStringLiteral("Can't save textbox positions"), {},
+                     defaultsPath(), why,
+                     outcome + QStringLiteral(" Quillet will start with the ones saved before."));
 }
 
 void FrmTemplate::applyLayoutFile(const QString& path) {
@@ -449,7 +462,10 @@ void FrmTemplate::applyLayout(const LayoutFile::Read& read) {
 }
 
 void FrmTemplate::mnuSaveTBposnsAsDefault_Click() {
-    SaveDefaultTBposns();
+    if (QString why; !SaveDefaultTBposns(&why)) {
+        reportDefaultsNotSaved(
+            why, QStringLiteral(", so the textbox positions are not saved as default."));
+    }
 }
 
 void FrmTemplate::mnuTBRestoreOriginal_Click() {

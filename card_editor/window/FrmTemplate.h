@@ -63,8 +63,9 @@ public:
     // Puts the text into the title box in the title style, centred.
     void SetTitleBox(const QString& title);
 
-    // Box positions.
-    void SaveDefaultTBposns();
+    // Box positions. Saving gives false, with error (when given) saying why, when
+    // "Default.txt" could not be written.
+    bool SaveDefaultTBposns(QString* error = nullptr);
     void GetDefaultTBposns();
     void RestoreDefaults();
     CardLayout currentLayout() const;
@@ -140,7 +141,8 @@ public:
     void mnuSelectAll_Click();
     // Grid and snapping.
     void LoadSnapSettings();
-    void SaveSnapSettings();
+    // False, with error (when given) saying why, when "Quillet.ini" could not be written.
+    bool SaveSnapSettings(QString* error = nullptr);
     void mnuResizeOption_Click(int Index);
     void mnuSnapToGrid_Click(int Index);
     void mnuResizeToGrid_Click(int Index);
@@ -183,6 +185,9 @@ private:
     void connectFileMenus();
     // Reports a template that could not be written or read.
     void reportTemplateFile(const QString& title, const QString& text);
+    QString defaultsPath() const; // "Default.txt" beside the program
+    // Says that "Default.txt" was not written and the next start has the old positions.
+    void reportDefaultsNotSaved(const QString& why, const QString& outcome);
     void runPendingEvents();
 
     // Editing boxes, the grid and the card's mouse handling.
@@ -205,6 +210,8 @@ private:
     void cardMouseAt(bool press, int Button, double cx, double cy, bool boxToFront);
     void cardMouseUp(int Button);
     void applyReleaseOption();
+    // Saves [Snap stuff] for a command of the user's; a failure names what was not kept.
+    void saveSnapSettingsFor(const QString& what);
     int mousePointer_ = 0;
 
     QuilletServices services_;

@@ -5,6 +5,7 @@
 #include "card_editor/window/CardPictureBox.h"
 #include "card_editor/window/FormGridCellSize.h"
 #include "card_editor/window/FrmTemplate.h"
+#include "card_editor/window/NotSaved.h"
 #include "common/richtext/RichTextBox.h"
 
 #include <QAction>
@@ -24,11 +25,19 @@ void FrmTemplate::LoadSnapSettings() {
     GridCellSize = s.GridCellSize;
 }
 
-void FrmTemplate::SaveSnapSettings() {
+bool FrmTemplate::SaveSnapSettings(QString* error) {
     SnapSettings s;
     s.SnapMode = SnapMode;
     s.GridCellSize = GridCellSize;
-    s.save(doc_.iniPath());
+    return s.save(doc_.iniPath(), error);
+}
+
+void FrmTemplate::saveSnapSettingsFor(const QString& what) {
+    if (QString why; !SaveSnapSettings(&why)) {
+        NotSaved::report(services_.messageBox, QStringLiteral("Can't save grid settings"), what,
+                         doc_.iniPath(), why,
+                         QStringLiteral(", so it is used only until Quillet closes."));
+    }
 }
 
 void FrmTemplate::mnuResizeOption_Click(int Index) {
@@ -40,7 +49,7 @@ void FrmTemplate::mnuResizeOption_Click(int Index) {
     }
     menus_.mnuResizeOption[Index]->setChecked(true);
     SnapMode = Index;
-    SaveSnapSettings();
+    saveSnapSettingsFor(QStringLiteral("your choice for moving/resizing textboxes"));
 }
 
 bool FrmTemplate::setCardRect(QWidget& control, const BoxRect& rect) {
@@ -91,12 +100,18 @@ void FrmTemplate::menuGridSize_Click() {
         menus_.mnuShowGrid->trigger();
     }
     doc_.NewGridCellSize = static_cast<qint16>(GridCellSize);
+    bool taken = false;
     {
         FormGridCellSize dialog(doc_.NewGridCellSize, services_.messageBox, this);
-        dialog.exec();
+        taken = dialog.exec() == QDialog::Accepted;
     }
     GridCellSize = BoxGeometry::clampedCellSize(doc_.NewGridCellSize);
-    SaveSnapSettings();
+    // Written after Cancel too; only a size the user set is worth a message.
+    if (taken) {
+        saveSnapSettingsFor(QStringLiteral("the grid cell size"));
+    } else {
+        SaveSnapSettings();
+    }
     if (gridShown) {
         menus_.mnuShowGrid->trigger();
     }

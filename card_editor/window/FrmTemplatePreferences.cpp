@@ -9,7 +9,7 @@ void FrmTemplate::mnuEditPreferences_Click() {
     doc_.StylesChanged = 0;
     {
         // Built afresh at every opening, with common dialogs of its own.
-        Preferences dialog(doc_, services_.makeCommonDialog, this);
+        Preferences dialog(doc_, services_.messageBox, services_.makeCommonDialog, this);
         dialog.exec();
     }
     if (doc_.BottomRow != doc_.OldBottomRow) {

@@ -4,6 +4,7 @@
 #include "card_editor/card/CardDocument.h"
 #include "card_editor/card/CardSettings.h"
 #include "card_editor/card/StyleChoice.h"
+#include "card_editor/window/NotSaved.h"
 #include "common/dialogs/CommonDialog.h"
 #include "common/dialogs/ConnectEach.h"
 #include "common/platform/FileSystem.h"
@@ -40,8 +41,10 @@ QPushButton* makeButton(const QString& caption, const QString& name, QWidget* pa
 
 } // namespace
 
-Preferences::Preferences(CardDocument& doc, const CommonDialogFactory& makeDialog, QWidget* parent)
-    : QDialog(parent), doc_(doc), dialog_(makeDialog ? makeDialog(this) : nullptr) {
+Preferences::Preferences(CardDocument& doc, MessageBox& messageBox,
+                         const CommonDialogFactory& makeDialog, QWidget* parent)
+    : QDialog(parent), doc_(doc), messageBox_(messageBox),
+      dialog_(makeDialog ? makeDialog(this) : nullptr) {
     setObjectName(QStringLiteral("Preferences"));
     setWindowTitle(QStringLiteral("Preferences"));
     setModal(true);
@@ -270,9 +273,7 @@ void Preferences::Command4_Click(int Index) {
                 doc_.BottomRow = static_cast<qint16>(i);
             }
         }
-        CardSettings::SaveFileLocations(doc_);
-        CardSettings::SaveStyles(doc_);
-        CardSettings::SaveBottomRow(doc_);
+        saveSettings();
         QCoreApplication::processEvents();
         accept();
         break;
@@ -281,5 +282,31 @@ void Preferences::Command4_Click(int Index) {
         break;
     default: // Help does nothing
         break;
+    }
+}
+
+void Preferences::saveSettings() {
+    QStringList unwritten;
+    QString firstWhy;
+    const auto save = [&](bool (*write)(const CardDocument&, QString*), const QString& what) {
+        QString why;
+        if (!write(doc_, &why)) {
+            unwritten << what;
+            if (firstWhy.isEmpty()) {
+                firstWhy = why;
+            }
+        }
+    };
+    save(&CardSettings::SaveFileLocations, QStringLiteral("the file locations"));
+    save(&CardSettings::SaveStyles, QStringLiteral("the styles"));
+    save(&CardSettings::SaveBottomRow, QStringLiteral("the lowest-row group"));
+    if (!unwritten.isEmpty()) {
+        // The settings are already in force; only keeping them for the next start failed.
+        NotSaved::report(
+            messageBox_, QStringLiteral("Can't save preferences"), NotSaved::listed(unwritten),
+            doc_.iniPath(), firstWhy,
+            QStringLiteral(", so ") +
+                (unwritten.size() == 1 ? QStringLiteral("it is") : QStringLiteral("they are")) +
+                QStringLiteral(" used only until Quillet closes."));
     }
 }

@@ -8,6 +8,7 @@
 #include <memory>
 
 struct CardDocument;
+class MessageBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -16,13 +17,14 @@ class RichTextBox;
 
 // The dialog "Preferences": the four file locations, the six text styles and the mode of the
 // lowest row. Browse, Font and Colour change the document at once; only Apply writes
-// "Quillet.ini" and takes the lowest-row choice. The dialog asks through common dialogs of its
-// own, made with it, so the main window's keep their state.
+// "Quillet.ini" and takes the lowest-row choice, and says when it could not write them. The
+// dialog asks through common dialogs of its own, made with it, so the main window's keep their
+// state.
 class Preferences : public QDialog {
     Q_OBJECT
 
 public:
-    Preferences(CardDocument& doc, const CommonDialogFactory& makeDialog,
+    Preferences(CardDocument& doc, MessageBox& messageBox, const CommonDialogFactory& makeDialog,
                 QWidget* parent = nullptr);
 
     static constexpr int LocationCount = 4;
@@ -59,7 +61,10 @@ private:
     // Shows the folder picker for one location; a cancel keeps the setting.
     void browseFolder(QString& setting, int row, const QString& title);
     void buildSample(int row);
+    // Writes the three sections, each on its own; one message names those not written.
+    void saveSettings();
 
     CardDocument& doc_;
+    MessageBox& messageBox_;
     std::unique_ptr<CommonDialog> dialog_;
 };

@@ -53,31 +53,42 @@ int readInt(const QString& section, const QString& key, int defaultValue, const 
 }
 
 bool writeString(const QString& section, const QString& key, const QString& value,
-                 const QString& filePath) {
-    return writeStrings(section, {{key, value}}, filePath);
+                 const QString& filePath, QString* error) {
+    return writeStrings(section, {{key, value}}, filePath, error);
 }
 
 bool writeStrings(const QString& section, const QList<std::pair<QString, QString>>& keyValues,
-                  const QString& filePath) {
+                  const QString& filePath, QString* error) {
+    const auto fail = [error](const QString& why) {
+        if (error != nullptr) {
+            *error = why;
+        }
+        return false;
+    };
     for (const auto& [key, value] : keyValues) {
         if (!ProfileText::canStore(section, key, value)) {
-            return false;
+            // Only a value comes from the user; a name that cannot be stored is the caller's.
+            return fail(value.contains(u'\n') || value.contains(u'\r')
+                            ? QStringLiteral("A value has a line break in it")
+                            : QStringLiteral("A name the file cannot hold"));
         }
     }
     QByteArray content;
-    const bool exists = FileSystem::pathExists(filePath);
-    if (!exists && !FileSystem::folderExists(QFileInfo(filePath).path())) {
-        return false; // nothing can be written there: fail before building the file
-    }
-    if (exists) {
+    if (FileSystem::fileExists(filePath)) {
         // A file that is there but cannot be read is never replaced by a new one.
-        std::optional<QByteArray> existing = FileSystem::readFile(filePath);
+        std::optional<QByteArray> existing = FileSystem::readFile(filePath, error);
         if (!existing) {
             return false;
         }
         content = std::move(*existing);
+    } else if (!FileSystem::pathExists(filePath) &&
+               !FileSystem::folderExists(QFileInfo(filePath).path())) {
+        // Nothing can be written there: fail before building the file.
+        return fail(QStringLiteral("No such folder"));
     }
-    return FileSystem::replaceFile(filePath, ProfileText::withValues(content, section, keyValues));
+    // Anything else in the way of the file is refused by the replacement, with its reason.
+    return FileSystem::replaceFile(filePath, ProfileText::withValues(content, section, keyValues),
+                                   error);
 }
 
 } // namespace Profile

@@ -37,14 +37,15 @@ private:
 };
 
 // Sets the key, adding it, its section or the file as needed. False when the file could not be
-// written (it is then untouched), or when the texts cannot be stored so that they read back.
+// written (it is then untouched), or when the texts cannot be stored so that they read back;
+// error (when given) then says why.
 bool writeString(const QString& section, const QString& key, const QString& value,
-                 const QString& filePath);
+                 const QString& filePath, QString* error = nullptr);
 
 // Sets several keys of one section in one replacement of the file; the file ends up as after
 // one writeString per key in this order. False, with the file untouched, when any of them
-// cannot be stored or the file cannot be written.
+// cannot be stored or the file cannot be written; error (when given) then says why.
 bool writeStrings(const QString& section, const QList<std::pair<QString, QString>>& keyValues,
-                  const QString& filePath);
+                  const QString& filePath, QString* error = nullptr);
 
 } // namespace Profile

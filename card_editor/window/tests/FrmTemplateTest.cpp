@@ -3,9 +3,11 @@
 #include "card_editor/window/MovablePicture.h"
 #include "card_editor/window/tests/QuilletFixture.h"
 #include "common/richtext/RichTextBox.h"
+#include "tests/support/FileSizeLimit.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -189,6 +191,42 @@ TEST_F(FrmTemplateTest, RestoreWithAndWithoutTheRestoreFile) {
     EXPECT_FALSE(window->Image1().isHidden());
     EXPECT_EQ(*FileSystem::readFile(programFile("Default.txt")),
               *FileSystem::readFile(programFile("Restore.txt")));
+}
+
+TEST_F(FrmTemplateTest, DefaultsThatCannotBeWrittenAreReportedOnlyWhenAsked) {
+    // Made by the program itself at start: a failure stays quiet.
+    ASSERT_TRUE(QDir().mkdir(programFile("Default.txt")));
+    start();
+    EXPECT_EQ(messageBox.count(), 0u);
+    ship("Restore.txt");
+    window->RTFbtn(5).setGeometry(30, 40, 50, 60);
+    // The command, why it fails (a folder in the way, then a full disk) and what that means.
+    const std::tuple<const char*, QString, QString> cases[] = {
+        {"mnuSaveTBposnsAsDefault", "A folder of that name is in the way",
+         "the textbox positions are not saved as default."},
+        {"mnuTBRestoreOriginal", "File too large",
+         "the original textbox positions are shown but not saved as default."}};
+    for (const auto& [command, why, outcome] : cases) {
+        if (why == "File too large") {
+            ASSERT_TRUE(QDir().rmdir(programFile("Default.txt")));
+            writeFile("Default.txt", {"old positions"});
+        }
+        const QByteArray before = FileSystem::readFile(programFile("Default.txt")).value_or("");
+        messageBox.queueAnswer(MsgAnswer::Ok);
+        {
+            const FileSizeLimit full(16);
+            action(command)->trigger();
+        }
+        ASSERT_EQ(messageBox.pendingAnswers(), 0u) << command; // the message was shown
+        EXPECT_EQ(messageBox.last().title, "Can't save textbox positions");
+        EXPECT_EQ(messageBox.last().style, MsgStyle::Exclamation);
+        EXPECT_EQ(messageBox.last().text, "I couldn't write " + programFile("Default.txt") + " (" +
+                                              why + "), so " + outcome +
+                                              " Quillet will start with the ones saved before.");
+        EXPECT_EQ(FileSystem::readFile(programFile("Default.txt")).value_or(""), before);
+    }
+    EXPECT_EQ(messageBox.count(), 2u);
+    EXPECT_EQ(window->currentLayout(), builtInLayout()); // the restore still applied
 }
 
 TEST_F(FrmTemplateTest, DamagedFilesKeepSaneBoxes) {

@@ -1,6 +1,7 @@
 #include "card_editor/window/FormGridCellSize.h"
 #include "card_editor/window/tests/EditingFixture.h"
 
+#include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -134,6 +135,42 @@ TEST_F(Grid, TheGridSizeDialogReadsClampsAndRefuses) {
     gridSize([](FormGridCellSize& d) { d.close(); });
     EXPECT_EQ(window->GridCellSize, 12);
     EXPECT_EQ(snapSection(), QStringList({"[Snap stuff]", "SnapMode=2", "GridCellSize=12"}));
+}
+
+TEST_F(Grid, GridSettingsThatCannotBeWrittenAreReportedOncePerCommand) {
+    startShown();
+    ASSERT_TRUE(QDir().mkdir(programFile("Quillet.ini"))); // a folder in the way of the file
+    // What is typed ("" for the release option), the button, and what the message names: none
+    // after Cancel, and after a refused value only the dialog's own message.
+    const std::tuple<QString, int, QString> cases[] = {
+        {"", 0, "your choice for moving/resizing textboxes"},
+        {"9", 0, "the grid cell size"},
+        {"7", 1, ""},
+        {"40000", 0, "Ooops!"}};
+    for (const auto& [typed, button, named] : cases) {
+        messageBox.clear();
+        if (!named.isEmpty()) {
+            messageBox.queueAnswer(MsgAnswer::Ok);
+        }
+        if (typed.isEmpty()) {
+            action("mnuResizeOption_0")->trigger();
+        } else {
+            gridSize([&typed = typed, button = button](FormGridCellSize& d) {
+                d.Text1->setText(typed);
+                d.Command1[button]->click();
+            });
+        }
+        EXPECT_EQ(window->GridCellSize, typed.isEmpty() ? 5 : 9); // in force all the same
+        ASSERT_EQ(messageBox.count(), named.isEmpty() ? 0u : 1u) << typed.toStdString();
+        if (!named.isEmpty() && named != "Ooops!") {
+            EXPECT_EQ(messageBox.last().title, "Can't save grid settings");
+            EXPECT_EQ(messageBox.last().style, MsgStyle::Exclamation);
+            EXPECT_EQ(messageBox.last().text,
+                      "I couldn't write " + named + " into " + programFile("Quillet.ini") +
+                          " (A folder of that name is in the way), so it is used only until "
+                          "Quillet closes.");
+        }
+    }
 }
 
 } // namespace
