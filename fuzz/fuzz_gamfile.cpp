@@ -121,7 +121,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     GameData again{view, box};
     again.ProgramFolder = noSettings;
     const QString text = TextFile::decode(bytesOf(first));
-    GameFile::Read(TextFile::splitLineViews(text), again);
+    const QList<QStringView> lines = TextFile::splitLineViews(text);
+    // However short the input, what is saved is a whole game file.
+    if (lines.size() < GameFile::FixedLines) {
+        std::abort();
+    }
+    GameFile::Read(lines, again);
     // A file read as UTF-8 (after its byte-order mark) may hold letters the game file stores
     // as "?": compare with the texts as they were written. A Windows-1252 file holds none.
     const bool respelt = inputBytes.startsWith(TextFile::Utf8Bom) && storedTexts(data);

@@ -81,11 +81,23 @@ public:
     int SaveSucceeded = 0;
     bool SaveGAMfile();
 
+    // How OpenGamFile ended; the window tells the user. Cancelled and Unreadable change
+    // nothing. A file Opened with fewer lines than every game file has was cut short: it is
+    // read as far as it goes and marked modified, since a save writes it whole.
+    struct OpenResult {
+        enum Outcome { Cancelled, Unreadable, Opened };
+        Outcome outcome = Cancelled;
+        QString path;        // the file chosen
+        QString reason;      // Unreadable: why, in the system's words
+        qsizetype lines = 0; // Opened: the lines the file has
+        bool incomplete() const;
+        explicit operator bool() const { return outcome == Opened; }
+    };
+
     // Reads the game file the user picks in dialog, or the last one without a dialog when
-    // ReopenLastGamFile is 1, then refreshes every view. False when the dialog was cancelled or
-    // the file could not be read (shown to the user); nothing has changed then.
+    // ReopenLastGamFile is 1, then refreshes every view.
     int ReopenLastGamFile = 0;
-    bool OpenGamFile(CommonDialog& dialog);
+    OpenResult OpenGamFile(CommonDialog& dialog);
 
     // Re-creates one array with blank records: 1..5 the modes, then the ArrayId values. Any
     // other value does nothing. Resetting the clipboard also disables "&Paste".

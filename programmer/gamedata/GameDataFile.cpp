@@ -44,7 +44,11 @@ void GameData::RememberGamFile() {
     WriteIniSettings();
 }
 
-bool GameData::OpenGamFile(CommonDialog& dialog) {
+bool GameData::OpenResult::incomplete() const {
+    return outcome == Opened && lines < GameFile::FixedLines;
+}
+
+GameData::OpenResult GameData::OpenGamFile(CommonDialog& dialog) {
     view_.SetStatusPanel(1, QStringLiteral("Opening Brelkin game file"));
     QString path;
     QString title;
@@ -63,7 +67,7 @@ bool GameData::OpenGamFile(CommonDialog& dialog) {
         dialog.DefaultExt.clear();
         if (!dialog.ShowOpen()) {
             view_.SetStatusPanel(1, QStringLiteral("Welcome to Tavrin"));
-            return false;
+            return {};
         }
         path = dialog.FileName;
         title = dialog.FileTitle;
@@ -72,16 +76,13 @@ bool GameData::OpenGamFile(CommonDialog& dialog) {
 
     // The file is read before anything changes: one that cannot be read leaves the open game,
     // its status and the settings as they were.
-    QString why;
-    const std::optional<QByteArray> bytes = FileSystem::readFile(path, &why);
+    OpenResult result;
+    result.outcome = OpenResult::Unreadable;
+    result.path = path;
+    const std::optional<QByteArray> bytes = FileSystem::readFile(path, &result.reason);
     if (!bytes) {
-        messageBox_.MsgBox(QStringLiteral("I couldn't read the game file ") + path +
-                               QStringLiteral(", so I've left everything as it was. The system "
-                                              "says: ") +
-                               why + QLatin1Char('.'),
-                           MsgStyle::Exclamation, QStringLiteral("Can't read the game file"));
         view_.SetStatusPanel(1, QStringLiteral(" ") + title + QStringLiteral(" was not opened."));
-        return false;
+        return result;
     }
     CurrentFilePath = path;
     CurrentFileTitle = title;
@@ -95,12 +96,19 @@ bool GameData::OpenGamFile(CommonDialog& dialog) {
     view_.SetStatusPanel(1, QStringLiteral(" Extracting definitions from ") + CurrentFileTitle +
                                 QStringLiteral(" ...."));
     const QString text = TextFile::decode(*bytes);
-    GameFile::Read(TextFile::splitLineViews(text), *this);
+    const QList<QStringView> lines = TextFile::splitLineViews(text);
+    GameFile::Read(lines, *this);
+    result.outcome = OpenResult::Opened;
+    result.lines = lines.size();
 
+    // A file cut short differs from the whole file a save writes: it shows as modified, so that
+    // leaving asks first, and Save writes it whole under its own name.
+    const int status = result.incomplete() ? Modified : SavedFile;
     view_.SetStatusPanel(1, QStringLiteral(" Ready"));
-    view_.SetStatusPanel(2, QStringLiteral("Saved"));
+    view_.SetStatusPanel(2, status == SavedFile ? QStringLiteral("Saved")
+                                                : QStringLiteral("Modified"));
     view_.SetStatusPanel(3, CurrentFileTitle);
-    UpdateSavedStatus(SavedFile);
+    UpdateSavedStatus(status);
     FileLoaded = 1;
     view_.InfoLabels(1);
     view_.DisplaySetup(1);
@@ -109,5 +117,5 @@ bool GameData::OpenGamFile(CommonDialog& dialog) {
     view_.LblMODE_Click(0);
     view_.FillTable(TableViewMode);
     memoryUsed();
-    return true;
+    return result;
 }

@@ -6,6 +6,7 @@
 #include "common/platform/MessageBox.h"
 #include "common/richtext/RichTextBox.h"
 #include "programmer/window/FormGameName.h"
+#include "programmer/window/GameFileMessages.h"
 #include "programmer/window/KeyAssignmentTab.h"
 #include "programmer/window/ProgrammingTab.h"
 
@@ -46,7 +47,8 @@ void Mum::Form_Load() {
     const QString& last = data_.Settings.LastGamPath;
     if (!last.isEmpty() && FileSystem::fileExists(last)) {
         data_.ReopenLastGamFile = 1;
-        data_.OpenGamFile(services_.commonDialog);
+        const GameData::OpenResult opened = data_.OpenGamFile(services_.commonDialog);
+        TellOpenResult(messageBox(), opened, true);
     }
     reloadLastDocument();
     TextChanged = 0; // loading the document is no change
@@ -119,7 +121,8 @@ void Mum::mnuOpen_Click() {
             return;
         }
     }
-    data_.OpenGamFile(services_.commonDialog);
+    const GameData::OpenResult opened = data_.OpenGamFile(services_.commonDialog);
+    TellOpenResult(messageBox(), opened, false);
 }
 
 // Refuses to save an empty file or one whose button is being programmed; true when it may.

@@ -23,17 +23,23 @@ protected:
         data.Settings.LastGamName = name;
         data.ReopenLastGamFile = 1;
         view.calls.clear();
-        ASSERT_TRUE(data.OpenGamFile(dialog));
+        opened = data.OpenGamFile(dialog);
+        ASSERT_TRUE(opened);
         EXPECT_EQ(data.ReopenLastGamFile, 0);
     }
 
-    // Writes the lines with CR LF, then opens them.
-    void Open(const QByteArray& name, const QList<QByteArray>& lines) {
+    // The lines, each ended by CR LF.
+    static QByteArray Joined(const QList<QByteArray>& lines) {
         QByteArray bytes;
         for (const QByteArray& line : lines) {
             bytes += line + "\r\n";
         }
-        ASSERT_TRUE(writeBytes(path(name), bytes));
+        return bytes;
+    }
+
+    // Writes the lines with CR LF, then opens them.
+    void Open(const QByteArray& name, const QList<QByteArray>& lines) {
+        ASSERT_TRUE(writeBytes(path(name), Joined(lines)));
         Reopen(name);
     }
 
@@ -78,6 +84,7 @@ protected:
     }
 
     ScriptedCommonDialog dialog;
+    GameData::OpenResult opened; // of the last Reopen
 };
 
 TEST_F(GameFileReadTest, RoundTripKeepsEveryFieldOfEveryRecordAndEveryByte) {
@@ -118,7 +125,9 @@ TEST_F(GameFileReadTest, RoundTripKeepsEveryFieldOfEveryRecordAndEveryByte) {
 TEST_F(GameFileReadTest, OpenRefreshesStateStatusAndViewsInOrder) {
     data.TableViewMode = 2;
     data.TempButton.at(1)->Description = "editing";
-    ASSERT_TRUE(writeBytes(path("Doom.gam"), "Doom\r\n"));
+    QList<QByteArray> lines = BlankLines();
+    lines[0] = "Doom";
+    ASSERT_TRUE(writeBytes(path("Doom.gam"), Joined(lines)));
     data.UpdateSavedStatus(GameData::Modified);
     data.FileLoaded = 0;
     Reopen("Doom.gam");
@@ -227,7 +236,7 @@ TEST_F(GameFileReadTest, TruncatedFileLeavesTheMissingRecordsBlank) {
         }
     }
     EXPECT_EQ(*data.Record(4, 10), blank);
-    EXPECT_EQ(data.SavedStatus, GameData::SavedFile);
+    EXPECT_EQ(data.SavedStatus, GameData::Modified); // a save writes more than the file holds
 }
 
 TEST_F(GameFileReadTest, EmptyOrBinaryFilesOpenBlank) {
@@ -242,7 +251,7 @@ TEST_F(GameFileReadTest, EmptyOrBinaryFilesOpenBlank) {
             EXPECT_EQ(r, blank);
         }
     }
-    EXPECT_EQ(view.panels[2], "Saved");
+    EXPECT_EQ(view.panels[2], "Modified");
     EXPECT_EQ(view.panels[3], "Empty.gam");
 
     QByteArray binary;
@@ -253,8 +262,47 @@ TEST_F(GameFileReadTest, EmptyOrBinaryFilesOpenBlank) {
     ASSERT_TRUE(writeBytes(path("Binary.gam"), binary));
     box.queueAnswer(MsgAnswer::Ok); // key texts that do not add up are reported once
     Reopen("Binary.gam");
-    EXPECT_EQ(data.SavedStatus, GameData::SavedFile);
+    EXPECT_EQ(data.SavedStatus, GameData::Modified);
     EXPECT_LE(box.count(), 1u);
+}
+
+// A file with fewer lines than every game file has opens as far as it goes under its own name,
+// marked modified and untouched on disk; a file with all its lines opens saved, however odd.
+TEST_F(GameFileReadTest, AFileCutShortOpensModifiedAndAWholeOneSaved) {
+    const QList<QByteArray> blank = BlankLines();
+    QList<QByteArray> odd = blank;
+    odd[0] = "";
+    odd[7] = "\xff\xfe$$$$";
+    odd[150] = "";
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        qsizetype lines;
+    } cases[] = {
+        {"text file", "Shopping list\nmilk\n\neggs", 4},
+        {"one line short", Joined(blank.first(285)), 285},
+        {"whole file", Joined(blank), 286},
+        {"whole file, last line end missing", Joined(blank).chopped(2), 286},
+        {"whole file, odd fields", Joined(odd), 286},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const bool cutShort = c.lines < GameFile::FixedLines;
+        data.Record(3, 3)->Description = "Before";
+        data.UpdateSavedStatus(cutShort ? GameData::SavedFile : GameData::Modified);
+        ASSERT_TRUE(writeBytes(path("Short.gam"), c.bytes));
+        Reopen("Short.gam");
+        EXPECT_EQ(opened.path, path("Short.gam"));
+        EXPECT_EQ(opened.lines, c.lines);
+        EXPECT_EQ(opened.incomplete(), cutShort);
+        EXPECT_EQ(data.SavedStatus, cutShort ? GameData::Modified : GameData::SavedFile);
+        EXPECT_EQ(view.panels[2], cutShort ? "Modified" : "Saved");
+        EXPECT_EQ(view.panels[3], "Short.gam");
+        EXPECT_EQ(data.CurrentFilePath, path("Short.gam"));
+        EXPECT_EQ(data.Record(3, 3)->Description, "");
+        EXPECT_EQ(bytesOf(path("Short.gam")), c.bytes);
+        EXPECT_EQ(box.count(), 0u); // the window tells the user
+    }
 }
 
 TEST_F(GameFileReadTest, MismatchedLengthCodeIsReportedAndReadingGoesOn) {
