@@ -5,16 +5,39 @@
 #include "card_editor/card/PictureFile.h"
 #include "card_editor/window/MovablePicture.h"
 #include "common/platform/FileSystem.h"
-#include "tests/support/PhonePhoto.h"
 
+#include <QBuffer>
+#include <QFileInfo>
+#include <QImage>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
+
+// An 8000 x 6000 JPEG with a photo's detail: colour gradients under a fine grain, about
+// 2 MB as a phone saves it.
+QByteArray phoneJpeg() {
+    QImage image(8000, 6000, QImage::Format_RGB32);
+    quint32 seed = 1;
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            seed = seed * 1664525u + 1013904223u;
+            const int grain = int(seed >> 28);
+            line[x] = qRgb(x * 255 / 8000, (y * 255 / 6000 + grain) & 255, (x ^ y) & 255);
+        }
+    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPG", 75);
+    return bytes;
+}
 
 double peakMegabytes() {
     rusage usage{};
@@ -55,7 +78,7 @@ int main(int argc, char** argv) {
     const QString path = FileSystem::joinPath(dir.path(), "photo.jpg");
     const pid_t child = fork();
     if (child == 0) {
-        _exit(FileSystem::replaceFile(path, phonePhoto()) ? 0 : 1);
+        _exit(FileSystem::replaceFile(path, phoneJpeg()) ? 0 : 1);
     }
     int status = 0;
     if (child < 0 || waitpid(child, &status, 0) != child || status != 0) {
@@ -70,6 +93,7 @@ int main(int argc, char** argv) {
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_RepaintPhoneJpegOnTheCard", repaintOnCard, path)
         ->Unit(benchmark::kMicrosecond);
+    benchmark::AddCustomContext("photo_bytes", std::to_string(QFileInfo(path).size()));
     benchmark::AddCustomContext("peak_MB_before_loading",
                                 QByteArray::number(startMegabytes, 'f', 1).toStdString());
     benchmark::Initialize(&argc, argv);

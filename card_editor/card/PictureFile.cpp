@@ -47,8 +47,9 @@ QSize fitted(QSize size, int side) {
 }
 
 // The largest size the JPEG decoder makes directly (in eighths of the whole, rounded up) that
-// fits the square; one eighth when none does. Asked for this size, Qt's decoder needs no
-// resampling after it, which is several times faster than any other size.
+// fits the square; one eighth when none does. Asked for this size, Qt's decoder scales while
+// it decodes and, when the sides divide by eight as a camera's do, resamples nothing after,
+// which is several times faster and smaller than any other size.
 QSize jpegSize(QSize size, int side) {
     for (qint64 eighths = 8; eighths > 1; --eighths) {
         const qint64 width = (size.width() * eighths + 7) / 8;
@@ -83,28 +84,32 @@ QImage fromBytes(const QByteArray& bytes, int longestSide) {
         return QImage();
     }
     QImageReader reader(&buffer);
-    QSize decoded = reader.size(); // from the header alone
-    if (decoded.isValid()) {
-        if (qint64(decoded.width()) * decoded.height() > MostPixels) {
+    const QSize whole = reader.size(); // from the header alone
+    QSize decoded = whole;
+    if (whole.isValid()) {
+        // A header can claim any size. A picture larger than Qt reads unaided must come in a
+        // file that can hold that many pixels however well compressed (a one-colour PNG or
+        // GIF holds a few thousand a byte at most, a JPEG a few hundred), so a few bytes
+        // never cost hundreds of megabytes.
+        const qint64 pixels = qint64(whole.width()) * whole.height();
+        const qint64 qtLimit = QImageReader::allocationLimit() * Megabyte;
+        const bool beyondQt = qtLimit > 0 && bytesFor(whole, reader.imageFormat()) > qtLimit;
+        if (pixels > MostPixels ||
+            (beyondQt && pixels > qint64(bytes.size()) * MostPixelsPerByte)) {
             return QImage();
         }
         if (reader.supportsOption(QImageIOHandler::ScaledSize)) {
-            const QSize scaled = reader.format() == "jpeg" ? jpegSize(decoded, longestSide)
-                                                           : fitted(decoded, longestSide);
-            if (scaled != decoded) {
-                reader.setScaledSize(scaled);
-                decoded = scaled;
+            decoded = reader.format() == "jpeg" ? jpegSize(whole, longestSide)
+                                                : fitted(whole, longestSide);
+            if (decoded != whole) {
+                reader.setScaledSize(decoded);
             }
         }
     }
-    // A header can claim any size; room beyond Qt's own limit is given only to a file large
-    // enough to hold that many pixels, however well compressed (a one-colour PNG or GIF holds
-    // a few thousand pixels a byte at most), so a few bytes never cost hundreds of megabytes.
-    const bool plausible = decoded.isValid() && qint64(decoded.width()) * decoded.height() <=
-                                                    qint64(bytes.size()) * MostPixelsPerByte;
     QImage image;
     {
-        const AllocationLimit limit(plausible ? bytesFor(decoded, reader.imageFormat()) : 0);
+        const AllocationLimit limit(decoded.isValid() ? bytesFor(decoded, reader.imageFormat())
+                                                      : 0);
         image = reader.read();
     }
     const QSize shown = fitted(image.size(), longestSide);

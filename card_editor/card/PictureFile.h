@@ -19,7 +19,8 @@ constexpr int CardSide = 4800;
 constexpr qint64 MostPixels = 200'000'000;
 
 // The picture the bytes hold, shrunk to fit a longestSide square with its aspect kept (never
-// enlarged); a null image when they hold no picture, or one of more than MostPixels.
+// enlarged); a null image when they hold no picture, one of more than MostPixels, or a header
+// claiming far more pixels than the bytes could hold.
 QImage fromBytes(const QByteArray& bytes, int longestSide);
 
 // The same for a file. Pipes and devices are refused, so this never waits.
