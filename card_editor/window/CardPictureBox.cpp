@@ -1,7 +1,7 @@
 #include "card_editor/window/CardPictureBox.h"
 
 #include "card_editor/card/CardLayout.h"
-#include "card_editor/window/MovablePicture.h"
+#include "card_editor/card/PictureFile.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -16,9 +16,9 @@ CardPictureBox::CardPictureBox(QWidget* parent) : QWidget(parent) {
 }
 
 bool CardPictureBox::loadPicture(const QString& path) {
-    // The movable picture's reader: it refuses pipes and devices, and never serves a cached
-    // copy of a file rewritten since.
-    const QImage loaded = MovablePicture::readPicture(path);
+    // Read whole: the card takes the size of its picture. The reader refuses pipes and
+    // devices, and never serves a cached copy of a file rewritten since.
+    const QImage loaded = PictureFile::readWhole(path);
     if (loaded.isNull()) {
         return false;
     }

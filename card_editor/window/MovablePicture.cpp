@@ -1,6 +1,6 @@
 #include "card_editor/window/MovablePicture.h"
 
-#include "common/platform/FileSystem.h"
+#include "card_editor/card/PictureFile.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -9,6 +9,7 @@ MovablePicture::MovablePicture(QWidget* parent) : QWidget(parent) {}
 
 void MovablePicture::setPicture(const QImage& picture) {
     picture_ = picture;
+    shrunk_ = QPixmap();
     update();
 }
 
@@ -26,14 +27,7 @@ bool MovablePicture::loadPicture(const QString& path) {
 }
 
 QImage MovablePicture::readPicture(const QString& path) {
-    if (path.isEmpty() || !FileSystem::fileExists(path)) {
-        return QImage();
-    }
-    const std::optional<QByteArray> bytes = FileSystem::readFile(path);
-    if (!bytes) {
-        return QImage();
-    }
-    return QImage::fromData(*bytes);
+    return PictureFile::read(path, PictureFile::CardSide);
 }
 
 void MovablePicture::paintEvent(QPaintEvent*) {
@@ -42,7 +36,19 @@ void MovablePicture::paintEvent(QPaintEvent*) {
     }
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(rect(), picture_);
+    const QSize pixels = (QSizeF(size()) * devicePixelRatioF()).toSize();
+    if (pixels.width() > picture_.width() || pixels.height() > picture_.height() ||
+        pixels.isEmpty()) {
+        // Enlarged: drawn straight, so a rectangle of any size costs only what is painted.
+        painter.drawImage(rect(), picture_);
+        return;
+    }
+    if (shrunk_.size() != pixels) {
+        shrunk_ = QPixmap::fromImage(
+            picture_.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        shrunk_.setDevicePixelRatio(devicePixelRatioF());
+    }
+    painter.drawPixmap(rect(), shrunk_);
 }
 
 void MovablePicture::mousePressEvent(QMouseEvent* event) {

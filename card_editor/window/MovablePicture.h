@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPixmap>
 #include <QWidget>
 
 // A picture stretched to fill its rectangle, drawn at paint time so that any size costs only
@@ -20,8 +21,8 @@ public:
     // as a picture.
     bool loadPicture(const QString& path);
 
-    // The picture in a file, or a null image when it is not one. Pipes and devices are
-    // refused, so this never waits.
+    // The picture in a file at the size the card keeps it at (large enough to print sharp),
+    // or a null image when it is not one. Pipes and devices are refused, so this never waits.
     static QImage readPicture(const QString& path);
 
 protected:
@@ -33,4 +34,7 @@ protected:
 
 private:
     QImage picture_;
+    // The picture shrunk to the rectangle, made once per size: a large picture drawn straight
+    // into a small rectangle is slow and skips pixels, which makes a photo grainy.
+    QPixmap shrunk_;
 };

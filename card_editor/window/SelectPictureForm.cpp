@@ -1,6 +1,7 @@
 #include "card_editor/window/SelectPictureForm.h"
 
 #include "card_editor/card/CardDocument.h"
+#include "card_editor/card/PictureFile.h"
 #include "card_editor/card/PictureFolders.h"
 #include "card_editor/window/MovablePicture.h"
 #include "common/platform/FileSystem.h"
@@ -17,6 +18,8 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 namespace {
 
@@ -174,8 +177,10 @@ void SelectPictureForm::File1_Click() {
     clickedPath_ = PictureFolders::pathOf(folder_, chosen.front()->text());
     Label1->setText(clickedPath_);
     Label1->setToolTip(clickedPath_);
-    // A file that is not a picture shows no preview rather than the one before.
-    ImagePreview->setPicture(MovablePicture::readPicture(clickedPath_));
+    // A file that is not a picture shows no preview rather than the one before. Read at the
+    // preview's size, a large photo shows at once as the arrow keys pass over it.
+    const int side = int(std::ceil(PreviewSide * ImagePreview->devicePixelRatioF()));
+    ImagePreview->setPicture(PictureFile::read(clickedPath_, side));
 }
 
 void SelectPictureForm::Command2_Click() {

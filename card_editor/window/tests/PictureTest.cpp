@@ -4,6 +4,7 @@
 #include "card_editor/window/SelectPictureForm.h"
 #include "card_editor/window/tests/QuilletFixture.h"
 #include "common/platform/Profile.h"
+#include "tests/support/PhonePhoto.h"
 
 #include <QAction>
 #include <QApplication>
@@ -58,6 +59,12 @@ protected:
         ASSERT_TRUE(image.save(programFile(name), format));
     }
 
+    // An 8000 x 6000 JPEG, red on the left, blue on the right.
+    QString photo(const QString& name) {
+        EXPECT_TRUE(FileSystem::replaceFile(programFile(name), phonePhoto()));
+        return programFile(name);
+    }
+
     QAction* action(const char* name) { return window->findChild<QAction*>(name); }
     const QImage& shown() { return window->Image1().picture(); }
     QString stored(const QString& game) {
@@ -101,11 +108,31 @@ TEST_F(PictureTest, PicturesOfEveryListedKindLoad) {
     EXPECT_TRUE(MovablePicture::readPicture(programFile("Images")).isNull());
 }
 
+TEST_F(PictureTest, AShrunkPictureShowsEveryPixelBlended) {
+    // Black and white stripes one pixel wide, shown at a tenth of their size: grey, not a
+    // sample of stripes that turns a photo grainy.
+    QImage stripes(1000, 1000, QImage::Format_RGB32);
+    for (int x = 0; x < stripes.width(); ++x) {
+        for (int y = 0; y < stripes.height(); ++y) {
+            stripes.setPixel(x, y, x % 2 == 0 ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
+        }
+    }
+    MovablePicture picture;
+    picture.setPicture(stripes);
+    picture.resize(97, 101);
+    const QImage shown = picture.grab().toImage();
+    for (const QPoint at : {QPoint(10, 10), QPoint(50, 50), QPoint(90, 95)}) {
+        const int grey = qGray(shown.pixel(at));
+        EXPECT_TRUE(grey > 96 && grey < 160) << grey;
+    }
+}
+
 TEST_F(PictureTest, InsertFromFileKeepsTheCardWhenNothingNewIsChosen) {
     start();
     open("Falcon.gam");
     const QString red = programFile("Images/red.bmp");
     const QString blue = programFile("Images/Blue.JPG");
+    const QString large = photo("Images/Photo.jpg");
     struct Step {
         const char* file;
         bool apply;
@@ -119,6 +146,7 @@ TEST_F(PictureTest, InsertFromFileKeepsTheCardWhenNothingNewIsChosen) {
          false}, // the same file: the hidden picture stays hidden
         {"notapicture.bmp", true, red, qRgb(255, 0, 0), false},
         {"Blue.JPG", false, red, qRgb(255, 0, 0), false}, // cancelled
+        {"Photo.jpg", true, large, qRgb(255, 0, 0), true},
         {"Blue.JPG", true, blue, qRgb(0, 0, 255), true},
     };
     for (const Step& step : steps) {
@@ -196,6 +224,7 @@ TEST_F(PictureTest, EachGameShowsItsOwnPicture) {
     const std::tuple<QString, bool, bool> entries[] = {
         {red, true, true},
         {FileSystem::storedPathCase(deep + "/red.bmp"), true, true},
+        {FileSystem::storedPathCase(photo("Images/Photo.jpg")), true, true},
         {programFile("Images/notapicture.bmp"), false, true},
         {programFile("Images/gone.bmp"), false, false},
         {programFile("Images"), false, false},
@@ -314,6 +343,12 @@ TEST_F(PictureTest, PictureSelectionBrowsesFromThePicturesFolder) {
         QTest::keyClick(form.Dir1, Qt::Key_Return);
         EXPECT_TRUE(form.isVisible()); // Enter in the folders opens, never applies
         EXPECT_EQ(s(form.folder()), s(programFile("Images")));
+
+        // A large photo shows, read at the preview's size.
+        photo("Images/Photo.jpg");
+        form.setFolder(programFile("Images"));
+        form.File1->setCurrentItem(form.File1->findItems("Photo.jpg", Qt::MatchExactly).value(0));
+        EXPECT_EQ(form.ImagePreview->picture().size(), QSize(160, 120));
         form.Command1->click();
     });
     action("mnuImageSelect")->trigger();
