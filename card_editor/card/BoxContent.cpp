@@ -40,7 +40,7 @@ void appendCaption(const CardDocument& doc, CardView& view, RichTextBox& box, in
     if (!view.ViewCaptionChecked(mode)) {
         return;
     }
-    const QString& caption = doc.captions.at(mode, button);
+    const QString caption = FileText(doc.captions.at(mode, button));
     if (caption.isEmpty()) {
         return;
     }
@@ -93,6 +93,14 @@ void ShowAll(const CardDocument& doc, CardView& view) {
         view.SetViewCaptionChecked(m, true);
     }
     RefreshTemplate(doc, view);
+}
+
+QString FileText(const QString& text) {
+    if (text.size() <= LongestFileText) {
+        return text;
+    }
+    const bool splitsPair = text.at(LongestFileText - 1).isHighSurrogate();
+    return text.left(LongestFileText - (splitsPair ? 1 : 0));
 }
 
 void SetTitle(const CardDocument& doc, RichTextBox& titleBox, const QString& title) {

@@ -1,5 +1,6 @@
 #include "common/platform/QtMessageBox.h"
 
+#include "common/platform/BusyPointer.h"
 #include "common/platform/MessageBoxLook.h"
 
 #include <QApplication>
@@ -84,5 +85,6 @@ int QtMessageBox::MsgBox(const QString& text, int style, const QString& title) {
     } else {
         box.setEscapeButton(look.escapeButton);
     }
+    const UserPointer userPointer;
     return messageBoxAnswer(box.exec());
 }

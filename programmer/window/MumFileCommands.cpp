@@ -2,6 +2,7 @@
 #include "programmer/window/Mum.h"
 
 #include "common/dialogs/CommonDialog.h"
+#include "common/platform/BusyPointer.h"
 #include "common/platform/FileSystem.h"
 #include "common/platform/MessageBox.h"
 #include "common/richtext/RichTextBox.h"
@@ -43,6 +44,7 @@ void Mum::Form_Load() {
     data_.SetupNewFile();
     ResetButtonProgrammingTab();
     mnuAssumeChordedKeys->setChecked(data_.Settings.AlwaysChorded == 1);
+    const BusyPointer busy; // the files reopened may be large
     const QString& last = data_.Settings.LastGamPath;
     if (!last.isEmpty() && FileSystem::fileExists(last)) {
         data_.ReopenLastGamFile = 1;
@@ -119,6 +121,7 @@ void Mum::mnuOpen_Click() {
             return;
         }
     }
+    const BusyPointer busy; // lifted while the file dialog waits for the user
     data_.OpenGamFile(services_.commonDialog);
 }
 

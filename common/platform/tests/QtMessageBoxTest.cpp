@@ -1,5 +1,7 @@
 #include "common/platform/QtMessageBox.h"
 
+#include "common/platform/BusyPointer.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
@@ -67,6 +69,21 @@ TEST(QtMessageBox, YesNoQuestionsAreAnsweredOnlyByTheirButtonsAndShowTextAsIs) {
         box, QStringLiteral("Save?"), 35,
         [](QMessageBox& shown) { QTest::keyClick(&shown, Qt::Key_Escape); }, QMessageBox::NoButton);
     EXPECT_EQ(cancelled, 2);
+
+    // Asked in the middle of opening a file, the box shows the ordinary pointer, and the busy
+    // pointer is back once it is answered.
+    {
+        const BusyPointer busy;
+        bool busyWhileShown = true;
+        AnswerWhenShown(
+            box, QStringLiteral("Can't open file"), 48,
+            [&](QMessageBox&) { busyWhileShown = QGuiApplication::overrideCursor() != nullptr; },
+            QMessageBox::Ok);
+        EXPECT_FALSE(busyWhileShown);
+        ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+        EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    }
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
 // Boxes belong to a window, also while the main window is still being set up at start-up.
