@@ -86,9 +86,11 @@ void BM_OpenGameWithLongUnbreakableLines(benchmark::State& state) {
     const QString word(static_cast<qsizetype>(state.range(0)) * 1024, QChar('W'));
     lines[0] = word;
     if (state.range(1) == 1) {
+        int n = 0;
         for (QString& line : lines) {
             if (line.count(QChar('$')) == 3) {
-                line = line.left(12) + word;
+                // A different first letter on each, so that none is left out as a repeat.
+                line = line.left(12) + QChar(u'A' + n++ % 26) + word;
             }
         }
     }
