@@ -2,6 +2,7 @@
 
 #include "card_editor/card/CardDocument.h"
 #include "card_editor/card/CardView.h"
+#include "common/platform/WholeCharacters.h"
 #include "common/richtext/RichTextBox.h"
 
 #include <vector>
@@ -125,11 +126,7 @@ void ShowAll(const CardDocument& doc, CardView& view) {
 }
 
 QString FileText(const QString& text) {
-    if (text.size() <= LongestFileText) {
-        return text;
-    }
-    const bool splitsPair = text.at(LongestFileText - 1).isHighSurrogate();
-    return text.left(LongestFileText - (splitsPair ? 1 : 0));
+    return WholeCharacters::left(text, LongestFileText);
 }
 
 void SetTitle(const CardDocument& doc, RichTextBox& titleBox, const QString& title) {

@@ -84,6 +84,19 @@ TEST(QtMessageBox, YesNoQuestionsAreAnsweredOnlyByTheirButtonsAndShowTextAsIs) {
         EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
     }
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+
+    // A message naming a file of megabytes keeps its beginning and the reason at its end, and
+    // never half of a character.
+    const QString head = QStringLiteral("I couldn't save the card as /games/");
+    const QString end =
+        QString(2499 - 26, QChar('W')) + QStringLiteral(".bmp (File name too long).");
+    QString shownText;
+    AnswerWhenShown(
+        box, head + QString(1 << 20, QChar('W')) + QString::fromUtf8("\U0001F600") + end, 48,
+        [&](QMessageBox& shown) { shownText = shown.text(); }, QMessageBox::Ok);
+    EXPECT_LE(shownText.size(), 5001);
+    EXPECT_TRUE(shownText.startsWith(head + "WWW"));
+    EXPECT_TRUE(shownText.endsWith(QChar(0x2026) + end));
 }
 
 // Boxes belong to a window, also while the main window is still being set up at start-up.
