@@ -4,6 +4,7 @@
 #include "common/dialogs/CommonDialog.h"
 #include "common/printing/PdfPrinter.h"
 #include "common/richtext/RichTextBox.h"
+#include "programmer/window/KeyAssignmentTab.h"
 #include "programmer/window/Mum.h"
 #include "tests/support/SilentDoubles.h"
 
@@ -144,6 +145,45 @@ void BM_OpenFourMegabytesOfRtf(benchmark::State& state) {
     openLarge(state, "large.rtf", true);
 }
 BENCHMARK(BM_OpenFourMegabytesOfRtf)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Five megabytes of plain text opened in the shown document until it answers again: arg 0 in
+// short lines, 1 as one line of words, 2 as one word.
+void BM_OpenFiveMegabytesShown(benchmark::State& state) {
+    Bench bench(QStringLiteral("keys.rtf"));
+    const qsizetype size = 5 * 1024 * 1024;
+    QByteArray bytes;
+    if (state.range(0) == 2) {
+        bytes = QByteArray(size, 'W');
+    } else {
+        const QByteArray words = "Key 7 drops flares and chaff ";
+        const QByteArray lines = "Key 7 drops flares and chaff\r\n";
+        bytes = (state.range(0) == 0 ? lines : words).repeated(size / words.size());
+    }
+    QFile file(bench.folder.filePath(QStringLiteral("five.txt")));
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
+        state.SkipWithError("could not write the large document");
+        return;
+    }
+    file.close();
+    bench.dialog.setPath(file.fileName());
+    bench.window.show();
+    bench.window.SSTab1->setCurrentWidget(bench.window.keyAssignmentTab);
+    QApplication::processEvents();
+    for (auto _ : state) {
+        bench.window.TextChanged = 0;
+        bench.window.OpenTextFile();
+        QApplication::processEvents();
+    }
+    if (bench.window.TemplateText->TextLength() < bytes.size()) {
+        state.SkipWithError("the document did not open whole");
+    }
+}
+BENCHMARK(BM_OpenFiveMegabytesShown)
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 } // namespace
 

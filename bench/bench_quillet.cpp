@@ -5,6 +5,7 @@
 // card into a bitmap file.
 #include "bench/BenchMain.h"
 #include "bench/QuilletBenchServices.h"
+#include "card_editor/card/BoxContent.h"
 #include "card_editor/window/CardGrid.h"
 #include "card_editor/window/CardPictureBox.h"
 #include "card_editor/window/FrmTemplate.h"
@@ -76,6 +77,48 @@ void BM_OpenFullGameAndRebuild(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_OpenFullGameAndRebuild)->Unit(benchmark::kMillisecond);
+
+// A game file whose name (its first line), and with arg 1 every description too, is one word
+// of state.range(0) kB, opened in the shown window until it answers again.
+void BM_OpenGameWithLongUnbreakableLines(benchmark::State& state) {
+    ProgramFolder folder;
+    QStringList lines = TextFile::readLines(folder.game).value_or(QStringList());
+    const QString word(static_cast<qsizetype>(state.range(0)) * 1024, QChar('W'));
+    lines[0] = word;
+    if (state.range(1) == 1) {
+        int n = 0;
+        for (QString& line : lines) {
+            if (line.count(QChar('$')) == 3) {
+                // A different first letter on each, so that none is left out as a repeat.
+                line = line.left(12) + QChar(u'A' + n++ % 26) + word;
+            }
+        }
+    }
+    const QString game = FileSystem::joinPath(folder.dir.path(), "long.gam");
+    TextFile::writeLines(game, lines);
+    QuilletBenchServices services;
+    FrmTemplate window(services.get(), folder.dir.path());
+    window.show();
+    QApplication::processEvents();
+    for (auto _ : state) {
+        window.document().PendingFile = game;
+        window.document().OpenPending = 1;
+        window.OpenGamFile();
+        QApplication::processEvents();
+    }
+    if (window.document().GameName != word ||
+        window.RTFbtn(34).Text() != word.left(BoxContent::LongestFileText)) {
+        state.SkipWithError("the title box does not hold the name");
+    }
+}
+BENCHMARK(BM_OpenGameWithLongUnbreakableLines)
+    ->Args({16, 0})
+    ->Args({200, 0})
+    ->Args({1024, 0})
+    ->Args({30 * 1024, 0})
+    ->Args({200, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 void BM_QuilletStartupWithRecentFile(benchmark::State& state) {
     ProgramFolder folder;

@@ -8,6 +8,7 @@
 #include "common/richtext/RichTextBox.h"
 #include "tests/support/SilentDoubles.h"
 
+#include <QApplication>
 #include <QImage>
 #include <QLabel>
 #include <QTemporaryDir>
@@ -75,6 +76,31 @@ void BM_OpenTemplate(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_OpenTemplate)->Unit(benchmark::kMillisecond);
+
+// A template whose title box file holds one word of state.range(0) kB, opened in the shown
+// window until it answers again.
+void BM_OpenTemplateWithALongWord(benchmark::State& state) {
+    FilledCard card;
+    const QString word(static_cast<qsizetype>(state.range(0)) * 1024, QChar('W'));
+    card.window.RTFbtn(34).setText(word);
+    card.window.SaveTemplate();
+    card.window.RTFbtn(34).setText(QString());
+    card.window.TemplateFile = card.window.document().CurrentFile;
+    card.window.show();
+    QApplication::processEvents();
+    for (auto _ : state) {
+        card.window.OpenTemplate();
+        QApplication::processEvents();
+    }
+    if (card.window.RTFbtn(34).Text() != word) {
+        state.SkipWithError("the template did not open");
+    }
+}
+BENCHMARK(BM_OpenTemplateWithALongWord)
+    ->Arg(200)
+    ->Arg(1024)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 } // namespace
 

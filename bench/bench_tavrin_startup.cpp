@@ -75,6 +75,43 @@ void BM_TavrinStartup(benchmark::State& state) {
 }
 BENCHMARK(BM_TavrinStartup)->Unit(benchmark::kMillisecond);
 
+// The same start-up with a game file whose name is one word of 30 MB and whose descriptions
+// are each one word as long as the file holds (255 characters), shown on the controller
+// picture and in the table.
+void BM_TavrinStartupWithLongUnbreakableLines(benchmark::State& state) {
+    QTemporaryDir folder;
+    {
+        Services services;
+        Mum writer(services.all(), folder.path());
+        GameData& data = writer.data();
+        for (int m = 1; m <= GameData::ModeCount; ++m) {
+            for (int r = 1; r <= GameData::RecordCount; ++r) {
+                data.Record(m, r)->Description = QString(255, QChar('W'));
+            }
+        }
+        data.GameName = QString(30 * 1024 * 1024, QChar('N'));
+        data.SavePath = folder.filePath(QStringLiteral("Long.gam"));
+        data.SaveTitle = QStringLiteral("Long.gam");
+        if (!data.SaveGAMfile()) {
+            state.SkipWithError("could not write the game file");
+            return;
+        }
+    }
+    Services services;
+    for (auto _ : state) {
+        Mum window(services.all(), folder.path());
+        window.show();
+        QCoreApplication::processEvents();
+        window.SSTab1->setCurrentIndex(1);
+        QCoreApplication::processEvents();
+        if (window.data().GameName.size() != 30 * 1024 * 1024) {
+            state.SkipWithError("the game file was not reopened whole");
+            break;
+        }
+    }
+}
+BENCHMARK(BM_TavrinStartupWithLongUnbreakableLines)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 void BM_BareMainWindowStartup(benchmark::State& state) {
     for (auto _ : state) {
         QMainWindow window;

@@ -2,7 +2,10 @@
 
 #include "card_editor/card/CardDocument.h"
 #include "card_editor/card/CardView.h"
+#include "common/platform/WholeCharacters.h"
 #include "common/richtext/RichTextBox.h"
+
+#include <vector>
 
 namespace BoxContent {
 
@@ -34,20 +37,47 @@ void ApplyStyle(const CardDocument& doc, RichTextBox& box, int style) {
 
 namespace {
 
+// Whether text holds part anywhere, by Knuth-Morris-Pratt: linear even for long texts of
+// nearly one repeated letter, where a plain search compares almost all of part at every place.
+bool holds(QStringView text, QStringView part) {
+    // border[i]: the length of the longest proper prefix of part's first i characters that is
+    // also their suffix; border[0] is -1, so a mismatch on part's first character moves on.
+    std::vector<qsizetype> border(static_cast<std::size_t>(part.size()) + 1);
+    border[0] = -1;
+    for (qsizetype i = 0, k = -1; i < part.size();) {
+        while (k >= 0 && part[k] != part[i]) {
+            k = border[static_cast<std::size_t>(k)];
+        }
+        border[static_cast<std::size_t>(++i)] = ++k;
+    }
+    if (part.isEmpty()) {
+        return true;
+    }
+    for (qsizetype i = 0, k = 0; i < text.size(); ++i) {
+        while (k >= 0 && part[k] != text[i]) {
+            k = border[static_cast<std::size_t>(k)];
+        }
+        if (++k == part.size()) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // Adds the caption of mode m for one button as a new line of the box.
 void appendCaption(const CardDocument& doc, CardView& view, RichTextBox& box, int mode,
                    int button) {
     if (!view.ViewCaptionChecked(mode)) {
         return;
     }
-    const QString& caption = doc.captions.at(mode, button);
+    const QString caption = FileText(doc.captions.at(mode, button));
     if (caption.isEmpty()) {
         return;
     }
     const QString text = box.Text();
     if (!text.isEmpty()) {
         // A caption the box already holds anywhere, in any letter case, is not repeated.
-        if (view.NoRepeatChecked() && text.toLower().contains(caption.toLower())) {
+        if (view.NoRepeatChecked() && holds(text.toLower(), caption.toLower())) {
             return;
         }
         box.setSelStart(static_cast<int>(text.size()));
@@ -93,6 +123,10 @@ void ShowAll(const CardDocument& doc, CardView& view) {
         view.SetViewCaptionChecked(m, true);
     }
     RefreshTemplate(doc, view);
+}
+
+QString FileText(const QString& text) {
+    return WholeCharacters::left(text, LongestFileText);
 }
 
 void SetTitle(const CardDocument& doc, RichTextBox& titleBox, const QString& title) {

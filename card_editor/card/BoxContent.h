@@ -26,6 +26,14 @@ void SetupFont(const CardDocument& doc, RichTextBox& box, int alignment, int sty
 // Checks all five modes and rebuilds.
 void ShowAll(const CardDocument& doc, CardView& view);
 
+// The most of one text from a game file (its name or a caption) that a box is given. Tavrin
+// writes descriptions of at most 255 characters and nobody types a name near this long, yet a
+// damaged file with one line of many megabytes is laid out in a moment instead of in minutes.
+constexpr qsizetype LongestFileText = 10000;
+
+// The text cut to LongestFileText characters, never inside a character.
+QString FileText(const QString& text);
+
 // Sets the title box to the text, as one centred text in the title style.
 void SetTitle(const CardDocument& doc, RichTextBox& titleBox, const QString& title);
 

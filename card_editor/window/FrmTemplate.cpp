@@ -11,6 +11,7 @@
 #include "card_editor/window/NotSaved.h"
 #include "card_editor/window/ViewportLayout.h"
 #include "common/dialogs/CommonDialog.h"
+#include "common/platform/BusyPointer.h"
 #include "common/platform/FileSystem.h"
 #include "common/platform/MessageBox.h"
 #include "common/platform/TextFile.h"
@@ -304,6 +305,8 @@ void FrmTemplate::OpenGamFile() {
     } else {
         doc_.OpenFileName = doc_.PendingFile;
     }
+    // A large file or template takes a while to read and lay out.
+    const BusyPointer busy;
     if (doc_.OpenFileName.endsWith(QStringLiteral(".qlt"), Qt::CaseInsensitive)) {
         TemplateFile = doc_.OpenFileName;
         OpenTemplate();
@@ -326,7 +329,7 @@ void FrmTemplate::OpenGamFile() {
     if (const std::optional<QString> name = GameCaptions::readLines(*lines, doc_.captions)) {
         doc_.GameName = *name;
     }
-    SetTitleBox(doc_.GameName);
+    SetTitleBox(BoxContent::FileText(doc_.GameName));
     doc_.CurrentFile = doc_.OpenFileName;
     AddToRecentFiles();
     GetDefaultImage();

@@ -2,6 +2,7 @@
 
 #include "common/dialogs/ColorRef.h"
 #include "common/dialogs/FileDialogNames.h"
+#include "common/platform/BusyPointer.h"
 
 #include <QColorDialog>
 #include <QDir>
@@ -57,6 +58,7 @@ bool QtCommonDialog::showFile(bool save) {
     if (!FileName.isEmpty()) {
         dialog.selectFile(FileName);
     }
+    const UserPointer userPointer;
     if (dialog.exec() != QDialog::Accepted) {
         return false;
     }

@@ -1,6 +1,8 @@
 #include "common/platform/QtMessageBox.h"
 
+#include "common/platform/BusyPointer.h"
 #include "common/platform/MessageBoxLook.h"
+#include "common/platform/WholeCharacters.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -52,6 +54,18 @@ QMainWindow* mainWindow() {
     return notShownYet;
 }
 
+// A message that names a damaged file can run to megabytes, which the box would take minutes
+// to lay out. Such a message keeps its beginning and its end, where it says why.
+constexpr qsizetype LongestMessage = 5000;
+
+QString shownMessage(const QString& text) {
+    if (text.size() <= LongestMessage) {
+        return text;
+    }
+    return WholeCharacters::left(text, LongestMessage / 2) + QChar(0x2026) +
+           WholeCharacters::right(text, LongestMessage / 2);
+}
+
 } // namespace
 
 QWidget* QtMessageBox::owner() const {
@@ -75,7 +89,7 @@ int QtMessageBox::MsgBox(const QString& text, int style, const QString& title) {
     box.setWindowTitle(title);
     // Messages carry file and game names; a "<" in one must not turn the text into HTML.
     box.setTextFormat(Qt::PlainText);
-    box.setText(text);
+    box.setText(shownMessage(text));
     box.setIcon(look.icon);
     box.setStandardButtons(look.buttons);
     box.setDefaultButton(look.defaultButton);
@@ -84,5 +98,6 @@ int QtMessageBox::MsgBox(const QString& text, int style, const QString& title) {
     } else {
         box.setEscapeButton(look.escapeButton);
     }
+    const UserPointer userPointer;
     return messageBoxAnswer(box.exec());
 }

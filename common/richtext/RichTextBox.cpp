@@ -3,6 +3,7 @@
 #include "common/platform/Cp1252.h"
 #include "common/platform/FileSystem.h"
 #include "common/richtext/FormatRangeRenderer.h"
+#include "common/richtext/LongWords.h"
 #include "common/richtext/PlainTextPositions.h"
 #include "common/richtext/RichTextClipboard.h"
 #include "common/richtext/Rtf.h"
@@ -55,6 +56,12 @@ RichTextBox::RichTextBox(QWidget* parent) : QTextEdit(parent) {
     look.setBrush(QPalette::Inactive, QPalette::HighlightedText, QBrush());
     setPalette(look);
     connect(this, &QTextEdit::textChanged, this, &RichTextBox::Change);
+    connect(document(), &QTextDocument::contentsChange, this, &RichTextBox::rewrapChanged);
+}
+
+void RichTextBox::rewrapChanged(int position, int /*removed*/, int added) {
+    setWordWrapMode(
+        LongWords::wrapAfterChange(*document(), position, position + added, wordWrapMode()));
 }
 
 // ---- text and selection ----

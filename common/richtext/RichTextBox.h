@@ -143,6 +143,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    // Keeps a long word from making the layout slow (LongWords).
+    void rewrapChanged(int position, int removed, int added);
     // The document positions of the selection.
     int selectionFrom() const;
     int selectionTo() const;

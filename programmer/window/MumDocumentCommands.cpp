@@ -2,6 +2,7 @@
 #include "programmer/window/Mum.h"
 
 #include "common/dialogs/CommonDialog.h"
+#include "common/platform/BusyPointer.h"
 #include "common/platform/FileSystem.h"
 #include "common/platform/MessageBox.h"
 #include "common/platform/TextFile.h"
@@ -152,6 +153,7 @@ void Mum::OpenTextFile() {
     const QString path = dialog.FileName;
     const QString title = dialog.FileTitle;
     QString why;
+    const BusyPointer busy; // a large document takes a while to lay out
     if (!TemplateText->LoadFile(path, 0, &why)) {
         // The box keeps its text, and the document its name, its flag and its settings.
         SetStatusPanel(1, QStringLiteral("Warning: File not opened."));

@@ -2,6 +2,7 @@
 #include "programmer/window/Mum.h"
 
 #include "common/dialogs/CommonDialog.h"
+#include "common/platform/BusyPointer.h"
 #include "common/platform/FileSystem.h"
 #include "common/platform/MessageBox.h"
 #include "common/richtext/RichTextBox.h"
@@ -44,6 +45,7 @@ void Mum::Form_Load() {
     data_.SetupNewFile();
     ResetButtonProgrammingTab();
     mnuAssumeChordedKeys->setChecked(data_.Settings.AlwaysChorded == 1);
+    const BusyPointer busy; // the files reopened may be large
     const QString& last = data_.Settings.LastGamPath;
     if (!last.isEmpty() && FileSystem::fileExists(last)) {
         data_.ReopenLastGamFile = 1;
@@ -121,7 +123,11 @@ void Mum::mnuOpen_Click() {
             return;
         }
     }
-    const GameData::OpenResult opened = data_.OpenGamFile(services_.commonDialog);
+    GameData::OpenResult opened;
+    {
+        const BusyPointer busy; // lifted while the file dialog waits for the user
+        opened = data_.OpenGamFile(services_.commonDialog);
+    }
     TellOpenResult(messageBox(), opened, false);
 }
 

@@ -94,6 +94,9 @@ TEST_F(BoxContentTest, RepeatsAreLeftOutByContainedText) {
     EXPECT_EQ(button1("Gear", "Gear up"), "Gear\r\nGear up");
     // A plain substring test, not a comparison of whole lines.
     EXPECT_EQ(button1("Gear", "ar"), "Gear");
+    // Found after a start that fails part of the way in, and not found past the end.
+    EXPECT_EQ(button1("Flaps: aabaabaaac", "AABAAAC"), "Flaps: aabaabaaac");
+    EXPECT_EQ(button1("aabaabaaa", "aabaaac"), "aabaabaaa\r\naabaaac");
 
     view.noRepeat = false;
     EXPECT_EQ(button1("Gear", "Gear"), "Gear\r\nGear");

@@ -1,3 +1,4 @@
+#include "card_editor/card/BoxContent.h"
 #include "card_editor/card/LayoutFile.h"
 #include "card_editor/window/CardPictureBox.h"
 #include "card_editor/window/MovablePicture.h"
@@ -297,6 +298,37 @@ TEST_F(FrmTemplateTest, OpeningAGameFileFillsTheCard) {
     EXPECT_EQ(boxText(34), "Flight Sim");
     EXPECT_EQ(boxText(27), "");
     EXPECT_EQ(messageBox.count(), 0u);
+
+    // Names and captions of one word far longer than a line, under the busy pointer: the name
+    // is read whole, and a box is given as much as anyone would type, never half a character.
+    const qsizetype most = BoxContent::LongestFileText;
+    const QString word(most - 1, QChar('W'));
+    const struct {
+        QString line;  // the name, and the caption of button 1 in Views out
+        QString shown; // what their boxes hold
+    } rows[] = {
+        {word, word},
+        {word + "WW" + word, word + "W"},
+        {word + QString::fromUtf8("\U0001F600"), word},
+    };
+    bool busyWhileLaying = false;
+    QObject::connect(
+        &window->RTFbtn(34), &RichTextBox::Change, &window->RTFbtn(34), [&busyWhileLaying] {
+            busyWhileLaying = busyWhileLaying || QGuiApplication::overrideCursor() != nullptr;
+        });
+    for (const auto& row : rows) {
+        ASSERT_TRUE(TextFile::writeLines(programFile("Long.gam"),
+                                         gameFile(row.line, {"$01 $01 $08 " + row.line}), nullptr,
+                                         TextFile::Encoding::Utf8WhenNeeded));
+        dialog.queueOpen(programFile("Long.gam"));
+        action("mnuOpen")->trigger();
+        EXPECT_EQ(window->document().GameName, row.line);
+        EXPECT_EQ(window->document().captions.at(0, 1), row.line);
+        EXPECT_EQ(boxText(34), row.shown);
+        EXPECT_EQ(boxText(0), row.shown);
+    }
+    EXPECT_TRUE(busyWhileLaying);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
 TEST_F(FrmTemplateTest, FilesThatCannotBeReadAsGamesAreHandled) {

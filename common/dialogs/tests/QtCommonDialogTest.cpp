@@ -1,5 +1,7 @@
 #include "common/dialogs/QtCommonDialog.h"
 
+#include "common/platform/BusyPointer.h"
+
 #include <QApplication>
 #include <QColorDialog>
 #include <QDir>
@@ -105,9 +107,18 @@ TEST_F(QtCommonDialogTest, CancelledDialogsChangeNothing) {
     dialog.FileName = "kept.gam";
     dialog.FileTitle = "kept.gam";
     {
-        ModalAnswer<QFileDialog> answer([](QFileDialog* shown) { shown->reject(); });
+        // Asked for in the middle of an open, the dialog shows the ordinary pointer; the busy
+        // pointer comes back once it is answered.
+        const BusyPointer busy;
+        bool busyWhileShown = true;
+        ModalAnswer<QFileDialog> answer([&busyWhileShown](QFileDialog* shown) {
+            busyWhileShown = QGuiApplication::overrideCursor() != nullptr;
+            shown->reject();
+        });
         EXPECT_FALSE(dialog.ShowOpen());
         EXPECT_TRUE(answer.answered());
+        EXPECT_FALSE(busyWhileShown);
+        EXPECT_NE(QGuiApplication::overrideCursor(), nullptr);
     }
     EXPECT_EQ(dialog.FileName, "kept.gam");
     EXPECT_EQ(dialog.FileTitle, "kept.gam");

@@ -1,5 +1,7 @@
 #include "common/platform/QtMessageBox.h"
 
+#include "common/platform/BusyPointer.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
@@ -67,6 +69,34 @@ TEST(QtMessageBox, YesNoQuestionsAreAnsweredOnlyByTheirButtonsAndShowTextAsIs) {
         box, QStringLiteral("Save?"), 35,
         [](QMessageBox& shown) { QTest::keyClick(&shown, Qt::Key_Escape); }, QMessageBox::NoButton);
     EXPECT_EQ(cancelled, 2);
+
+    // Asked in the middle of opening a file, the box shows the ordinary pointer, and the busy
+    // pointer is back once it is answered.
+    {
+        const BusyPointer busy;
+        bool busyWhileShown = true;
+        AnswerWhenShown(
+            box, QStringLiteral("Can't open file"), 48,
+            [&](QMessageBox&) { busyWhileShown = QGuiApplication::overrideCursor() != nullptr; },
+            QMessageBox::Ok);
+        EXPECT_FALSE(busyWhileShown);
+        ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+        EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    }
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+
+    // A message naming a file of megabytes keeps its beginning and the reason at its end, and
+    // never half of a character.
+    const QString head = QStringLiteral("I couldn't save the card as /games/");
+    const QString end =
+        QString(2499 - 26, QChar('W')) + QStringLiteral(".bmp (File name too long).");
+    QString shownText;
+    AnswerWhenShown(
+        box, head + QString(1 << 20, QChar('W')) + QString::fromUtf8("\U0001F600") + end, 48,
+        [&](QMessageBox& shown) { shownText = shown.text(); }, QMessageBox::Ok);
+    EXPECT_LE(shownText.size(), 5001);
+    EXPECT_TRUE(shownText.startsWith(head + "WWW"));
+    EXPECT_TRUE(shownText.endsWith(QChar(0x2026) + end));
 }
 
 // Boxes belong to a window, also while the main window is still being set up at start-up.

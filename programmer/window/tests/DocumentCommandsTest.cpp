@@ -335,6 +335,7 @@ TEST_F(DocumentCommands, OpenSurvivesFilesThatAreNotRtfOrAreGone) {
         {"broken.rtf", "{\\rtf1{\\b half a doc", "half a doc", false},
         {"binary.bin", binary, nullptr, true},
         {"big.txt", big, "Button 0 fires", true},
+        {"oneword.txt", QByteArray(300000, 'W'), "WWWW", true},
         {"gone.rtf", QByteArray(), nullptr, false, false, "It may have been moved or deleted."},
         {"folder.txt", QByteArray(), nullptr, false, true, "The system says: It is a folder."},
     };
@@ -355,10 +356,16 @@ TEST_F(DocumentCommands, OpenSurvivesFilesThatAreNotRtfOrAreGone) {
         if (gone) {
             messages.queueAnswer(MsgAnswer::Ok);
         }
+        bool busyWhileLoading = false;
+        QObject::connect(&box(), &RichTextBox::Change, &box(), [&busyWhileLoading] {
+            busyWhileLoading = busyWhileLoading || QGuiApplication::overrideCursor() != nullptr;
+        });
         QElapsedTimer clock;
         clock.start();
         tool(2);
         EXPECT_LT(clock.elapsed(), 20000);
+        EXPECT_EQ(busyWhileLoading, !gone); // and taken away once it is done
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
         if (gone) {
             EXPECT_EQ(messages.last().title, "Ooops!");
             EXPECT_EQ(messages.last().style, MsgStyle::Exclamation);
