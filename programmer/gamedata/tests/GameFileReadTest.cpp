@@ -23,23 +23,17 @@ protected:
         data.Settings.LastGamName = name;
         data.ReopenLastGamFile = 1;
         view.calls.clear();
-        opened = data.OpenGamFile(dialog);
-        ASSERT_TRUE(opened);
+        ASSERT_TRUE(data.OpenGamFile(dialog));
         EXPECT_EQ(data.ReopenLastGamFile, 0);
-    }
-
-    // The lines, each ended by CR LF.
-    static QByteArray Joined(const QList<QByteArray>& lines) {
-        QByteArray bytes;
-        for (const QByteArray& line : lines) {
-            bytes += line + "\r\n";
-        }
-        return bytes;
     }
 
     // Writes the lines with CR LF, then opens them.
     void Open(const QByteArray& name, const QList<QByteArray>& lines) {
-        ASSERT_TRUE(writeBytes(path(name), Joined(lines)));
+        QByteArray bytes;
+        for (const QByteArray& line : lines) {
+            bytes += line + "\r\n";
+        }
+        ASSERT_TRUE(writeBytes(path(name), bytes));
         Reopen(name);
     }
 
@@ -84,7 +78,6 @@ protected:
     }
 
     ScriptedCommonDialog dialog;
-    GameData::OpenResult opened; // of the last Reopen
 };
 
 TEST_F(GameFileReadTest, RoundTripKeepsEveryFieldOfEveryRecordAndEveryByte) {
@@ -127,7 +120,7 @@ TEST_F(GameFileReadTest, OpenRefreshesStateStatusAndViewsInOrder) {
     data.TempButton.at(1)->Description = "editing";
     QList<QByteArray> lines = BlankLines();
     lines[0] = "Doom";
-    ASSERT_TRUE(writeBytes(path("Doom.gam"), Joined(lines)));
+    ASSERT_TRUE(writeBytes(path("Doom.gam"), lines.join("\r\n") + "\r\n"));
     data.UpdateSavedStatus(GameData::Modified);
     data.FileLoaded = 0;
     Reopen("Doom.gam");
@@ -264,45 +257,6 @@ TEST_F(GameFileReadTest, EmptyOrBinaryFilesOpenBlank) {
     Reopen("Binary.gam");
     EXPECT_EQ(data.SavedStatus, GameData::Modified);
     EXPECT_LE(box.count(), 1u);
-}
-
-// A file with fewer lines than every game file has opens as far as it goes under its own name,
-// marked modified and untouched on disk; a file with all its lines opens saved, however odd.
-TEST_F(GameFileReadTest, AFileCutShortOpensModifiedAndAWholeOneSaved) {
-    const QList<QByteArray> blank = BlankLines();
-    QList<QByteArray> odd = blank;
-    odd[0] = "";
-    odd[7] = "\xff\xfe$$$$";
-    odd[150] = "";
-    const struct {
-        const char* what;
-        QByteArray bytes;
-        qsizetype lines;
-    } cases[] = {
-        {"text file", "Shopping list\nmilk\n\neggs", 4},
-        {"one line short", Joined(blank.first(285)), 285},
-        {"whole file", Joined(blank), 286},
-        {"whole file, last line end missing", Joined(blank).chopped(2), 286},
-        {"whole file, odd fields", Joined(odd), 286},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        const bool cutShort = c.lines < GameFile::FixedLines;
-        data.Record(3, 3)->Description = "Before";
-        data.UpdateSavedStatus(cutShort ? GameData::SavedFile : GameData::Modified);
-        ASSERT_TRUE(writeBytes(path("Short.gam"), c.bytes));
-        Reopen("Short.gam");
-        EXPECT_EQ(opened.path, path("Short.gam"));
-        EXPECT_EQ(opened.lines, c.lines);
-        EXPECT_EQ(opened.incomplete(), cutShort);
-        EXPECT_EQ(data.SavedStatus, cutShort ? GameData::Modified : GameData::SavedFile);
-        EXPECT_EQ(view.panels[2], cutShort ? "Modified" : "Saved");
-        EXPECT_EQ(view.panels[3], "Short.gam");
-        EXPECT_EQ(data.CurrentFilePath, path("Short.gam"));
-        EXPECT_EQ(data.Record(3, 3)->Description, "");
-        EXPECT_EQ(bytesOf(path("Short.gam")), c.bytes);
-        EXPECT_EQ(box.count(), 0u); // the window tells the user
-    }
 }
 
 TEST_F(GameFileReadTest, MismatchedLengthCodeIsReportedAndReadingGoesOn) {

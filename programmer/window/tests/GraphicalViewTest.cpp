@@ -88,21 +88,17 @@ TEST_F(GraphicalView, TextLabelsTellAScreenReaderWhatTheyShow) {
         return label != nullptr ? label->text(QAccessible::Name) : QString("(none)");
     };
     EXPECT_EQ(heard(21), "Button 21: no text");
-    storeRecord(5, 21, "Autopilot", {"14", "1C"}, {11});
-    EXPECT_EQ(heard(21), "Button 21: no text"); // mode 1 is shown
-    click("LblMODE_4");
-    EXPECT_EQ(heard(21), "Button 21: Autopilot");
+    programButton(21, "Long range radar", 21);
+    EXPECT_EQ(heard(21), "Button 21: Long range radar");
+    click("OptionGraphicalViews_1");
+    EXPECT_EQ(heard(21), "Button 21: b");
     click("OptionGraphicalViews_2");
-    EXPECT_EQ(heard(21), "Button 21: Autopilot = CTL a");
-    click("LblMODE_0");
-    EXPECT_EQ(heard(21), "Button 21: no text");
-
-    // An accept names the label at once, with the whole text even where it is drawn cut short.
-    programButton(9, "Long range radar", 21);
-    EXPECT_EQ(heard(9), "Button 9: Long range radar = b");
+    EXPECT_EQ(heard(21), "Button 21: Long range radar = b");
+    click("OptionGraphicalViews_0");
+    EXPECT_EQ(heard(21), "Button 21: Long range radar");
     messages.queueAnswer(MsgAnswer::No);
     window->mnuNew->trigger();
-    EXPECT_EQ(heard(9), "Button 9: no text");
+    EXPECT_EQ(heard(21), "Button 21: no text");
 }
 
 TEST_F(GraphicalView, ARecordOverTheMemoryLimitMustLoseKeysBeforeItIsAccepted) {

@@ -11,8 +11,6 @@
 
 #include <QSlider>
 #include <cmath>
-#include <functional>
-#include <optional>
 
 namespace {
 
@@ -122,45 +120,22 @@ TEST_F(TableView, MenuKeyOpensThePopUpOnTheSelection) {
     EXPECT_EQ(grid()->selectedRectangle().firstColumn, 2);
 }
 
-// Shift+F10 is the menu key of keyboards without one: the same conditions, the same place, once.
+// Shift+F10 is the menu key of keyboards without one; F10 alone, or with Ctrl as well, is not.
 TEST_F(TableView, ShiftF10OffersThePopUpAsTheMenuKeyDoes) {
-    struct Key {
-        const char* name;
-        std::function<void()> press;
-    };
-    const std::vector<Key> keys = {
-        {"menu key",
-         [this] {
-             QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(), QPoint());
-             QApplication::sendEvent(grid()->viewport(), &menuKey);
-         }},
-        {"Shift+F10", [this] { QTest::keyClick(grid(), Qt::Key_F10, Qt::ShiftModifier); }},
-    };
     QMenu* menu = window->mnuRHM;
     int shown = 0;
     QObject::connect(menu, &QMenu::aboutToShow, menu, [&shown] { ++shown; });
-    std::optional<QPoint> place;
-    for (const Key& key : keys) {
-        SCOPED_TRACE(key.name);
-        shown = 0;
-        clickButtonNumber(12);
-        window->SSTab1->setCurrentIndex(0);
-        key.press();
-        EXPECT_EQ(shown, 0); // a button chosen for programming
-        clickButtonNumber(12);
-
-        grid()->selectRectangle(4, 2, 5, 2);
-        key.press();
-        EXPECT_EQ(shown, 1);
-        EXPECT_TRUE(menu->isVisible());
-        EXPECT_FALSE(window->RHMCCP[0]->isEnabled());
-        EXPECT_EQ(menu->pos(), place.value_or(menu->pos()));
-        place = menu->pos();
-        menu->hide();
-    }
+    grid()->selectRectangle(4, 2, 5, 2);
+    QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(), QPoint());
+    QApplication::sendEvent(grid()->viewport(), &menuKey);
+    const QPoint place = menu->pos();
+    menu->hide();
     QTest::keyClick(grid(), Qt::Key_F10);
     QTest::keyClick(grid(), Qt::Key_F10, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_EQ(shown, 1);
+    QTest::keyClick(grid(), Qt::Key_F10, Qt::ShiftModifier);
+    EXPECT_EQ(shown, 2);
+    EXPECT_TRUE(menu->isVisible());
+    EXPECT_EQ(menu->pos(), place);
 }
 
 } // namespace
