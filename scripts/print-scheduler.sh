@@ -169,6 +169,8 @@ start() {
         echo "$dir" >"$base/socket-dir"
         socket="$dir/cupsd.sock"
     fi
+    # cupsd looks for banner pages there; the queue prints none.
+    mkdir -p "$unpacked/usr/share/cups/banners"
     write_device || return 1
     write_config
     "$cupsd" -f -c "$base/conf/cupsd.conf" -s "$base/conf/cups-files.conf" \
