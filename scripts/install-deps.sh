@@ -42,8 +42,10 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 if [ "$mode" = test ] && ! bash scripts/print-scheduler.sh unpack; then
-    # The package lists may be missing or stale.
+    # The package lists may be missing or stale, or the installed libcups2 gone from them:
+    # the tests' scheduler then comes with the current libcups2.
     [ "$updated" = yes ] || $sudo apt-get update -q
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends libcups2
     bash scripts/print-scheduler.sh unpack
 fi
 exit 0

@@ -21,19 +21,26 @@ errorlog="$base/log/error_log"
 
 say() { echo "print-scheduler: $*" >&2; }
 
+# cupsd is built against one exact version of libcups2: the one installed is fetched.
 unpack() {
-    [ -x "$cupsd" ] && return 0
+    local version
+    version=$(dpkg-query -W -f='${Version}' libcups2 2>/dev/null) || {
+        say "libcups2 is not installed"
+        return 1
+    }
+    [ -x "$cupsd" ] && [ "$(cat "$unpacked/version" 2>/dev/null)" = "$version" ] && return 0
     local download="$base/download"
     rm -rf "$download" "$unpacked"
     mkdir -p "$download" || return 1
     # apt's own download user may not write here; apt checks the package either way.
-    if ! (cd "$download" &&
-        apt-get download -q -o APT::Sandbox::User="$(id -un)" cups-daemon >/dev/null); then
-        say "could not download cups-daemon (apt-get update may be needed)"
+    if ! (cd "$download" && apt-get download -q -o APT::Sandbox::User="$(id -un)" \
+        "cups-daemon=$version" >/dev/null); then
+        say "could not download cups-daemon $version, the version of the installed libcups2"
         return 1
     fi
     dpkg-deb -x "$download"/cups-daemon_*.deb "$unpacked" || return 1
     rm -rf "$download"
+    echo "$version" >"$unpacked/version"
     [ -x "$cupsd" ]
 }
 
