@@ -12,7 +12,7 @@
 # Every wait is bounded; a scheduler that does not answer is stopped again, and start fails
 # with the last lines of its log.
 set -uo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/.." || exit 1
 base="$PWD/build/print"
 unpacked="$base/cups-daemon"
 cupsd="$unpacked/usr/sbin/cupsd"
@@ -100,8 +100,8 @@ write_config() {
     local user group system_group
     if [ "$(id -u)" -eq 0 ]; then
         # cupsd runs its helpers as lp, never as root; the queue's device still runs as root.
-        user=lp
-        group=lp
+        user="lp"
+        group="lp"
         system_group=root
     else
         user=$(id -un)
@@ -164,8 +164,8 @@ answers() {
 start() {
     stop
     unpack || return 1
-    rm -rf "$base/conf" "$base/spool" "$base/cache" "$base/state" "$base/log" "$base/out" \
-        "$base/bin"
+    rm -rf "${base:?}/conf" "$base/spool" "$base/cache" "$base/state" "$base/log" "$base/out" \
+        "${base:?}/bin"
     mkdir -p "$base/conf/ppd" "$base/spool/tmp" "$base/cache" "$base/state" "$base/log" \
         "$base/out" || return 1
     # A socket's path must stay short; a long build path gets one in a private temporary folder.
