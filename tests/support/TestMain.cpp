@@ -1,3 +1,5 @@
+#include "tests/support/FontExtent.h"
+
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -10,6 +12,7 @@ int main(int argc, char** argv) {
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     }
     QApplication app(argc, argv);
+    LimitApplicationFontExtent();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -13,61 +13,57 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 namespace {
 
-// Folders the PDF queue may write to: its configured one, and where it puts jobs of users
-// it does not know.
-QStringList pdfFolders() {
-    QStringList folders;
-    QFile config(QStringLiteral("/etc/cups/cups-pdf.conf"));
-    if (config.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        static const QRegularExpression out(QStringLiteral("^\\s*Out\\s+(\\S+)"));
-        for (const QString& line : QString::fromUtf8(config.readAll()).split(u'\n')) {
-            if (const auto match = out.match(line); match.hasMatch()) {
-                QString folder = match.captured(1);
-                folders << folder.replace(QStringLiteral("${HOME}"), QDir::homePath());
-            }
-        }
-    }
-    folders << QDir::home().filePath(QStringLiteral("PDF"))
-            << QStringLiteral("/var/spool/cups-pdf/ANONYMOUS");
-    return folders;
+// The queue of the tests' own print scheduler (scripts/print-scheduler.sh) writes each job's
+// document into the folder its device names, "pdffile:FOLDER"; empty for any other queue.
+QString outputFolder(const QString& printerName) {
+    bool ok = false;
+    const QString devices =
+        QString::fromUtf8(runTool(QStringLiteral("lpstat"), {"-v", printerName}, &ok));
+    static const QRegularExpression device(QStringLiteral("pdffile:(\\S+)"));
+    const auto match = device.match(devices);
+    return ok && match.hasMatch() ? match.captured(1) : QString();
 }
 
-QString waitForPdf(const QString& token, int timeoutMs) {
+// The document arrives whole (the queue renames it into place), named after the job's title.
+QString waitForPdf(const QString& folder, const QString& token, int timeoutMs) {
     QElapsedTimer timer;
     timer.start();
-    const QStringList folders = pdfFolders();
     while (timer.elapsed() < timeoutMs) {
-        for (const QString& folder : folders) {
-            const QStringList found =
-                QDir(folder).entryList({QStringLiteral("*%1*.pdf").arg(token)}, QDir::Files);
-            if (!found.isEmpty()) {
-                // Give the queue a moment to finish writing.
-                QThread::msleep(300);
-                return QDir(folder).filePath(found.first());
-            }
+        const QStringList found =
+            QDir(folder).entryList({QStringLiteral("*%1*.pdf").arg(token)}, QDir::Files);
+        if (!found.isEmpty()) {
+            return QDir(folder).filePath(found.first());
         }
-        QThread::msleep(200);
+        QThread::msleep(100);
     }
     return {};
 }
 
-bool isPdfQueue(const QString& printerName) {
-    bool ok = false;
-    const QByteArray devices = runTool(QStringLiteral("lpstat"), {"-v", printerName}, &ok);
-    return ok && devices.contains("cups-pdf:");
+// The last lines of the scheduler's log, to say why no job arrived.
+std::string schedulerLog() {
+    QFile log(QStringLiteral(TAVRIN_BIN_DIR "/../print/log/error_log"));
+    if (!log.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        return "(the print scheduler wrote no log)";
+    }
+    const QStringList lines = QString::fromUtf8(log.readAll()).split(u'\n');
+    return "the print scheduler's log ends:\n" +
+           lines.mid(std::max(0, int(lines.size()) - 20)).join(u'\n').toStdString();
 }
 
 TEST(CupsPrinting, AJobOnTheDefaultPrinterArrivesWithEveryPage) {
-    if (PrinterCount() < 1) {
-        GTEST_SKIP() << "no printer: cupsd is not running or has no queue "
-                        "(scripts/start-cups.sh sets one up)";
+    if (qEnvironmentVariableIsEmpty("CUPS_SERVER")) {
+        GTEST_SKIP() << "the tests' own print scheduler is not running (scripts/test.sh starts it)";
     }
+    ASSERT_GE(PrinterCount(), 1) << schedulerLog();
     const QPrinterInfo queue = QPrinterInfo::defaultPrinter();
-    if (queue.isNull() || !isPdfQueue(queue.printerName())) {
-        GTEST_SKIP() << "the default printer is not a cups-pdf queue";
-    }
+    ASSERT_FALSE(queue.isNull()) << schedulerLog();
+    const QString folder = outputFolder(queue.printerName());
+    ASSERT_FALSE(folder.isEmpty()) << "the default printer is not the tests' PDF queue";
     const QString token = QStringLiteral("printcheck%1x%2")
                               .arg(QCoreApplication::applicationPid())
                               .arg(QDateTime::currentMSecsSinceEpoch());
@@ -84,8 +80,8 @@ TEST(CupsPrinting, AJobOnTheDefaultPrinterArrivesWithEveryPage) {
     EXPECT_TRUE(printer.EndDoc());
     EXPECT_GE(box.passes, 2);
 
-    const QString pdf = waitForPdf(token, 60000);
-    ASSERT_FALSE(pdf.isEmpty()) << "no PDF arrived from the queue";
+    const QString pdf = waitForPdf(folder, token, 60000);
+    ASSERT_FALSE(pdf.isEmpty()) << "no PDF arrived from the queue; " << schedulerLog();
     const QString info = QString::fromUtf8(runTool(QStringLiteral("pdfinfo"), {pdf}));
     QFile::remove(pdf);
     static const QRegularExpression pagesLine(QStringLiteral("Pages:\\s+(\\d+)"));

@@ -184,11 +184,22 @@ TEST(RichTextBoxWindow, GeometryVisibilityPointerStackingAndSelection) {
     card.show();
     QApplication::setActiveWindow(&card);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&card));
-    const QPoint inside = first.cursorRect().topLeft() + QPoint(-2, 1); // above the letters
     const QRgb shade = first.palette().color(QPalette::Active, QPalette::Highlight).rgb();
+    // Looked for anywhere in the box, as where the letters leave it room depends on the font.
+    const auto showsSelection = [&first, shade] {
+        const QImage image = first.viewport()->grab().toImage();
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (image.pixel(x, y) == shade) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    };
     for (RichTextBox* focused : {&first, &second, &first}) {
         focused->SetFocus();
-        EXPECT_EQ(first.viewport()->grab().toImage().pixel(inside) == shade, focused == &first);
+        EXPECT_EQ(showsSelection(), focused == &first);
         EXPECT_EQ(first.SelText(), "Gear");
     }
 }

@@ -576,7 +576,11 @@ TEST_F(DocumentCommands, PrintedDocumentStandsAnInchFromTheEdgesOnEveryPage) {
             }
         }
         EXPECT_NEAR(body.left(), Inch, 2.0);
-        EXPECT_NEAR(body.top(), Inch, 3.0);
+        // The first line starts at the inch; its box may start lower by the room a face keeps
+        // above its letters, never by half a line.
+        const PdfWord* line = pages[i].find(QStringLiteral("Line"));
+        ASSERT_NE(line, nullptr);
+        EXPECT_LT(body.top(), Inch + line->box.height() / 2);
         EXPECT_LE(body.right(), pages[i].width - Inch + 0.5);
         EXPECT_LE(body.bottom(), pages[i].height - Inch + 0.5);
     }
