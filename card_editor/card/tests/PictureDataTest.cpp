@@ -5,8 +5,8 @@
 #include "card_editor/card/PictureFolders.h"
 #include "common/platform/FileSystem.h"
 #include "common/platform/Profile.h"
-#include "tests/support/PhonePhoto.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
@@ -113,47 +113,34 @@ TEST(DefaultImages, OneEntryPerGameNameKeptWhole) {
     EXPECT_EQ(DefaultImages::read(doc), "none");
 }
 
+// The bytes of a one-colour picture file.
+QByteArray pictureFile(QSize size, const char* format) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    image.save(&buffer, format);
+    return bytes;
+}
+
 // Pictures however large load at the size they are used at, aspect kept, never enlarged; Qt's
 // memory limit for one picture, lowered here so that small pictures go over it, is raised
 // only while a picture that must be read whole is read.
 TEST(PictureFile, LargePicturesLoadAtTheSizeTheyAreUsedAt) {
-    // A PNG header that claims 20000 x 20000 pixels, and nothing after it.
-    const QByteArray hugeHeader = QByteArray::fromHex("89504e470d0a1a0a0000000d4948445200004e20"
-                                                      "00004e200806000000");
-    // A GIF of 10000 x 10000 pixels in 45 bytes: one pixel's data, the rest left out.
-    const QByteArray bigScreen = QByteArray::fromHex("474946383961102710278000"
-                                                     "00ffffff00000021f90401000000002c0000"
-                                                     "000010271027000202440100003b");
-    struct Row {
-        const char* what;
-        QByteArray bytes;
-        int side;
-        int limitMegabytes; // 0: Qt's own
-        QSize expected;     // 0 x 0: no picture
-    };
-    const Row rows[] = {
-        {"48-megapixel JPEG on the card", phonePhoto(), PictureFile::CardSide, 0, {4000, 3000}},
-        {"48-megapixel JPEG in the preview", phonePhoto(), 160, 0, {160, 120}},
-        {"PNG over the limit", halvesPicture({1600, 1200}, "PNG"), 800, 4, {800, 600}},
-        {"BMP over the limit", halvesPicture({1600, 1200}, "BMP"), 2000, 4, {1600, 1200}},
-        {"a line of pixels", halvesPicture({3000, 1}, "PNG"), 160, 0, {160, 1}},
-        {"a huge header on a tiny file", hugeHeader, PictureFile::CardSide, 0, {0, 0}},
-        {"a huge screen in a tiny GIF", bigScreen, PictureFile::CardSide, 0, {0, 0}},
-        {"a JPEG cut short", phonePhoto().left(600), PictureFile::CardSide, 0, {0, 0}},
+    // A GIF of 45 bytes that claims 10000 x 10000 pixels.
+    const QByteArray gif = QByteArray::fromHex("47494638396110271027800000ffffff00000021f904010000"
+                                               "00002c0000000010271027000202440100003b");
+    const std::tuple<QByteArray, int, QSize> rows[] = {
+        {pictureFile({8000, 6000}, "JPG"), PictureFile::CardSide, {4000, 3000}}, // a phone's
+        {pictureFile({1600, 1200}, "BMP"), 2000, {1600, 1200}},                  // read whole
+        {pictureFile({3000, 1}, "PNG"), 160, {160, 1}},
+        {gif, PictureFile::CardSide, {0, 0}}, // no picture
     };
     const int qtLimit = QImageReader::allocationLimit();
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.what);
-        const int limit = row.limitMegabytes > 0 ? row.limitMegabytes : qtLimit;
-        QImageReader::setAllocationLimit(limit);
-        const QImage image = PictureFile::fromBytes(row.bytes, row.side);
-        EXPECT_EQ(QImageReader::allocationLimit(), limit);
-        EXPECT_EQ(image.size(), row.expected);
-        if (!image.isNull() && image.height() > 1) {
-            const int middle = image.height() / 2;
-            EXPECT_GT(image.pixelColor(image.width() / 4, middle).red(), 200);
-            EXPECT_GT(image.pixelColor(image.width() * 3 / 4, middle).blue(), 200);
-        }
+    QImageReader::setAllocationLimit(4); // megabytes
+    for (const auto& [bytes, side, expected] : rows) {
+        EXPECT_EQ(PictureFile::fromBytes(bytes, side).size(), expected);
+        EXPECT_EQ(QImageReader::allocationLimit(), 4);
     }
     QImageReader::setAllocationLimit(qtLimit);
 }

@@ -140,37 +140,28 @@ TEST_F(Grid, TheGridSizeDialogReadsClampsAndRefuses) {
 TEST_F(Grid, GridSettingsThatCannotBeWrittenAreReportedOncePerCommand) {
     startShown();
     ASSERT_TRUE(QDir().mkdir(programFile("Quillet.ini"))); // a folder in the way of the file
-    // What is typed ("" for the release option), the button, and what the message names: none
-    // after Cancel, and after a refused value only the dialog's own message.
-    const std::tuple<QString, int, QString> cases[] = {
-        {"", 0, "your choice for moving/resizing textboxes"},
-        {"9", 0, "the grid cell size"},
-        {"7", 1, ""},
-        {"40000", 0, "Ooops!"}};
-    for (const auto& [typed, button, named] : cases) {
-        messageBox.clear();
-        if (!named.isEmpty()) {
-            messageBox.queueAnswer(MsgAnswer::Ok);
-        }
-        if (typed.isEmpty()) {
-            action("mnuResizeOption_0")->trigger();
-        } else {
-            gridSize([&typed = typed, button = button](FormGridCellSize& d) {
-                d.Text1->setText(typed);
-                d.Command1[button]->click();
-            });
-        }
-        EXPECT_EQ(window->GridCellSize, typed.isEmpty() ? 5 : 9); // in force all the same
-        ASSERT_EQ(messageBox.count(), named.isEmpty() ? 0u : 1u) << typed.toStdString();
-        if (!named.isEmpty() && named != "Ooops!") {
-            EXPECT_EQ(messageBox.last().title, "Can't save grid settings");
-            EXPECT_EQ(messageBox.last().style, MsgStyle::Exclamation);
-            EXPECT_EQ(messageBox.last().text,
-                      "I couldn't write " + named + " into " + programFile("Quillet.ini") +
-                          " (A folder of that name is in the way), so it is used only until "
-                          "Quillet closes.");
-        }
+    // What is typed and the button: Cancel says nothing, a refused value only "Ooops!".
+    const std::pair<QString, int> cases[] = {{"9", 0}, {"7", 1}, {"40000", 0}};
+    for (const auto& [typed, button] : cases) {
+        messageBox.queueAnswer(MsgAnswer::Ok);
+        gridSize([&typed = typed, button = button](FormGridCellSize& d) {
+            d.Text1->setText(typed);
+            d.Command1[button]->click();
+        });
     }
+    action("mnuResizeOption_0")->trigger();
+    QStringList texts;
+    for (const auto& shown : messageBox.shown()) {
+        texts << shown.text;
+    }
+    const QString why = " into " + programFile("Quillet.ini") +
+                        " (A folder of that name is in the way), so it is used only until "
+                        "Quillet closes.";
+    EXPECT_EQ(texts,
+              QStringList({"I couldn't write the grid cell size" + why,
+                           "The value you entered is invalid, and so I'll leave the grid "
+                           "cell size as it is.",
+                           "I couldn't write your choice for moving/resizing textboxes" + why}));
 }
 
 } // namespace

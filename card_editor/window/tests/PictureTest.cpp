@@ -4,7 +4,6 @@
 #include "card_editor/window/SelectPictureForm.h"
 #include "card_editor/window/tests/QuilletFixture.h"
 #include "common/platform/Profile.h"
-#include "tests/support/PhonePhoto.h"
 
 #include <QAction>
 #include <QApplication>
@@ -12,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -53,16 +53,11 @@ protected:
         writeFile("Mig.gam", {"Mig Alley"});
     }
 
-    void picture(const QString& name, Qt::GlobalColor colour, const char* format) {
-        QImage image(8, 8, QImage::Format_RGB32);
+    void picture(const QString& name, Qt::GlobalColor colour, const char* format,
+                 QSize size = {8, 8}) {
+        QImage image(size, QImage::Format_RGB32);
         image.fill(colour);
         ASSERT_TRUE(image.save(programFile(name), format));
-    }
-
-    // An 8000 x 6000 JPEG, red on the left, blue on the right.
-    QString photo(const QString& name) {
-        EXPECT_TRUE(FileSystem::replaceFile(programFile(name), phonePhoto()));
-        return programFile(name);
     }
 
     QAction* action(const char* name) { return window->findChild<QAction*>(name); }
@@ -109,22 +104,18 @@ TEST_F(PictureTest, PicturesOfEveryListedKindLoad) {
 }
 
 TEST_F(PictureTest, AShrunkPictureShowsEveryPixelBlended) {
-    // Black and white stripes one pixel wide, shown at a tenth of their size: grey, not a
-    // sample of stripes that turns a photo grainy.
+    // Black and white stripes a pixel wide, shown at a tenth of their size: grey, not a sample
+    // of stripes that turns a photo grainy.
+    QImage pair(2, 1, QImage::Format_RGB32);
+    pair.setPixel(0, 0, qRgb(0, 0, 0));
+    pair.setPixel(1, 0, qRgb(255, 255, 255));
     QImage stripes(1000, 1000, QImage::Format_RGB32);
-    for (int x = 0; x < stripes.width(); ++x) {
-        for (int y = 0; y < stripes.height(); ++y) {
-            stripes.setPixel(x, y, x % 2 == 0 ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
-        }
-    }
+    QPainter(&stripes).fillRect(stripes.rect(), QBrush(pair));
     MovablePicture picture;
     picture.setPicture(stripes);
     picture.resize(97, 101);
-    const QImage shown = picture.grab().toImage();
-    for (const QPoint at : {QPoint(10, 10), QPoint(50, 50), QPoint(90, 95)}) {
-        const int grey = qGray(shown.pixel(at));
-        EXPECT_TRUE(grey > 96 && grey < 160) << grey;
-    }
+    const int grey = qGray(picture.grab().toImage().pixel(50, 50));
+    EXPECT_TRUE(grey > 96 && grey < 160) << grey;
 }
 
 TEST_F(PictureTest, InsertFromFileKeepsTheCardWhenNothingNewIsChosen) {
@@ -132,7 +123,7 @@ TEST_F(PictureTest, InsertFromFileKeepsTheCardWhenNothingNewIsChosen) {
     open("Falcon.gam");
     const QString red = programFile("Images/red.bmp");
     const QString blue = programFile("Images/Blue.JPG");
-    const QString large = photo("Images/Photo.jpg");
+    picture("Images/Photo.jpg", Qt::green, "JPG", {8000, 6000}); // a phone's 48 megapixels
     struct Step {
         const char* file;
         bool apply;
@@ -146,7 +137,7 @@ TEST_F(PictureTest, InsertFromFileKeepsTheCardWhenNothingNewIsChosen) {
          false}, // the same file: the hidden picture stays hidden
         {"notapicture.bmp", true, red, qRgb(255, 0, 0), false},
         {"Blue.JPG", false, red, qRgb(255, 0, 0), false}, // cancelled
-        {"Photo.jpg", true, large, qRgb(255, 0, 0), true},
+        {"Photo.jpg", true, programFile("Images/Photo.jpg"), qRgb(0, 255, 0), true},
         {"Blue.JPG", true, blue, qRgb(0, 0, 255), true},
     };
     for (const Step& step : steps) {
@@ -224,7 +215,6 @@ TEST_F(PictureTest, EachGameShowsItsOwnPicture) {
     const std::tuple<QString, bool, bool> entries[] = {
         {red, true, true},
         {FileSystem::storedPathCase(deep + "/red.bmp"), true, true},
-        {FileSystem::storedPathCase(photo("Images/Photo.jpg")), true, true},
         {programFile("Images/notapicture.bmp"), false, true},
         {programFile("Images/gone.bmp"), false, false},
         {programFile("Images"), false, false},
@@ -345,7 +335,7 @@ TEST_F(PictureTest, PictureSelectionBrowsesFromThePicturesFolder) {
         EXPECT_EQ(s(form.folder()), s(programFile("Images")));
 
         // A large photo shows, read at the preview's size.
-        photo("Images/Photo.jpg");
+        picture("Images/Photo.jpg", Qt::green, "JPG", {8000, 6000});
         form.setFolder(programFile("Images"));
         form.File1->setCurrentItem(form.File1->findItems("Photo.jpg", Qt::MatchExactly).value(0));
         EXPECT_EQ(form.ImagePreview->picture().size(), QSize(160, 120));

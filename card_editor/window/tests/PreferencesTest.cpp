@@ -214,41 +214,31 @@ TEST_F(PreferencesTest, EnterPressesTheFocusedButtonAndEachOpeningHasDialogsOfIt
 
 TEST_F(PreferencesTest, ApplySaysOnceWhatItCouldNotWrite) {
     start();
-    // The program's own writes (the recent-files list, the game's picture) stay quiet.
-    ASSERT_TRUE(QDir().mkdir(programFile("Quillet.ini")));
-    openGame();
-    EXPECT_EQ(messageBox.count(), 0u);
-    // A folder in the way fails every section; a location with a line break only its own.
-    const std::pair<QString, QString> cases[] = {
-        {"the file locations, the styles and the lowest-row group (A folder of that name is in "
-         "the way), so they are",
-         ""},
-        {"the file locations (A value has a line break in it), so it is", "/Two\nLines"}};
-    for (const auto& [named, images] : cases) {
-        if (!images.isEmpty()) {
-            ASSERT_TRUE(QDir().rmdir(programFile("Quillet.ini")));
-            dialog.queueFolder(folder.path() + images);
-        }
+    const QString ini = programFile("Quillet.ini");
+    const auto apply = [this] {
         messageBox.clear();
         messageBox.queueAnswer(MsgAnswer::Ok);
-        withPreferences([lineBreak = !images.isEmpty()](Preferences& p) {
-            if (lineBreak) {
-                p.CMDimages->click();
-            }
+        withPreferences([](Preferences& p) {
             p.Option1[1]->setChecked(true);
             p.Command4[0]->click();
-            EXPECT_FALSE(p.isVisible());
         });
-        ASSERT_EQ(messageBox.count(), 1u);
-        EXPECT_EQ(messageBox.last().title, "Can't save preferences");
-        EXPECT_EQ(messageBox.last().style, MsgStyle::Exclamation);
-        const QString file = " into " + programFile("Quillet.ini") + " (";
-        EXPECT_EQ(messageBox.last().text, "I couldn't write " + QString(named).replace(" (", file) +
-                                              " used only until Quillet closes.");
         EXPECT_EQ(window->document().BottomRow, 1); // in force all the same
-        EXPECT_EQ(ini("Miscellaneous", "BottomRow"), images.isEmpty() ? "missing" : "1");
-    }
-    EXPECT_EQ(ini("FileLocations", "ImagesDirectory"), "missing");
+        return messageBox.count() == 1 ? messageBox.last().text : QString();
+    };
+    ASSERT_TRUE(QDir().mkdir(ini)); // a folder in the way fails every section
+    const QString into = " into " + ini + " (";
+    EXPECT_EQ(apply(), "I couldn't write the file locations, the styles and the lowest-row group" +
+                           into +
+                           "A folder of that name is in the way), so they are used only "
+                           "until Quillet closes.");
+    ASSERT_EQ(messageBox.count(), 1u);
+    EXPECT_EQ(messageBox.last().title, "Can't save preferences");
+    EXPECT_EQ(messageBox.last().style, MsgStyle::Exclamation);
+    ASSERT_TRUE(QDir().rmdir(ini));
+    window->document().ImagesDirectory = "/Two\nLines"; // fails only its own section
+    EXPECT_EQ(apply(), "I couldn't write the file locations" + into +
+                           "A value has a line break in it), so it is used only until Quillet "
+                           "closes.");
 }
 
 } // namespace

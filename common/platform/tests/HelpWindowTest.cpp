@@ -3,7 +3,6 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -65,26 +64,20 @@ TEST(HelpWindow, ShowsTheHtmlFileOrSaysWhyNot) {
     }
 }
 
-// Every link inside the shipped help leads to a place in it: the contents and the references
-// between sections are followed in the help window itself.
+// Every in-page link of the shipped help, its contents included, leads to a place in it.
 TEST(HelpWindow, ShippedHelpLinksLeadToItsOwnSections) {
     QTextDocument help;
     help.setHtml(QString::fromUtf8(shippedHelp()));
-    QSet<QString> places;
-    QStringList links;
+    QStringList places, links;
     for (QTextBlock block = help.begin(); block.isValid(); block = block.next()) {
         for (auto it = block.begin(); !it.atEnd(); ++it) {
-            const QTextCharFormat format = it.fragment().charFormat();
-            for (const QString& name : format.anchorNames()) {
-                places.insert(name);
-            }
-            if (format.isAnchor() && format.anchorHref().startsWith(u'#')) {
-                links.append(format.anchorHref().mid(1));
-            }
+            places += it.fragment().charFormat().anchorNames();
+            links += it.fragment().charFormat().anchorHref();
         }
     }
+    links.removeIf([](const QString& link) { return !link.startsWith(u'#'); });
     EXPECT_GT(links.size(), 10);
     for (const QString& link : links) {
-        EXPECT_TRUE(places.contains(link)) << "#" << link.toStdString() << " leads nowhere";
+        EXPECT_TRUE(places.contains(link.mid(1))) << link.toStdString() << " leads nowhere";
     }
 }

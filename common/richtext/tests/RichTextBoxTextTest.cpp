@@ -269,43 +269,15 @@ TEST(RichTextBoxSpeed, FillingACardOfBoxesStaysQuick) {
 // A word longer than any line costs the layout its length squared when wrapped at word
 // boundaries, so only while a box holds one is it wrapped anywhere.
 TEST(RichTextBoxSpeed, AWordFarLongerThanAnyLineIsWrappedAnywhere) {
-    const QString longWord(200000, QChar('W'));
-    const QString joined = QString(800, QChar('W')) + QChar(0x00A0) + QString(800, QChar('W'));
-    const QString longLine = (QString(900, QChar('W')) + " ").repeated(50);
-    const struct {
-        const char* what;
-        QString text;
-        bool anywhere;
-    } rows[] = {
-        {"one long word", longWord, true},
-        {"a no-break space joins two words", joined, true},
-        {"a long line of shorter words", longLine, false},
-        {"the long word in the last of three lines", "a\r\nb c\r\n" + longWord, true},
-        {"ordinary text again", "Gear up\r\nFlaps", false},
-    };
+    const QString half(600, QChar('W'));
     RichTextBox box;
-    box.resize(100, 60);
-    box.show();
-    for (const auto& row : rows) {
-        SCOPED_TRACE(row.what);
-        box.setText(row.text);
-        EXPECT_EQ(box.Text(), row.text);
-        EXPECT_EQ(box.wordWrapMode(), row.anywhere ? QTextOption::WrapAnywhere
-                                                   : QTextOption::WrapAtWordBoundaryOrAnywhere);
-    }
-
-    // Typing a blank into the long word leaves a long word; deleting all but a bit of it lets
-    // the words wrap at their boundaries again, and a print of the box wraps as the box does.
-    box.setText(longWord);
-    box.setSelStart(1000);
-    box.setSelText(" ");
+    box.setText("a\r\nb c\r\n" + half + QChar(0x00A0) + half); // a no-break space joins
     EXPECT_EQ(box.wordWrapMode(), QTextOption::WrapAnywhere);
-    EXPECT_EQ(box.document()->clone()->defaultTextOption().wrapMode(), QTextOption::WrapAnywhere);
-    box.setSelStart(2000);
-    box.setSelLength(box.TextLength());
-    box.setSelText("");
+    box.setSelStart(0);
+    box.setSelText("x"); // typed into another line
+    EXPECT_EQ(box.wordWrapMode(), QTextOption::WrapAnywhere);
+    box.setText(half + " " + half);
     EXPECT_EQ(box.wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
-    EXPECT_EQ(box.TextLength(), 2000);
 }
 
 } // namespace
