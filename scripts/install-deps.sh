@@ -43,9 +43,12 @@ fi
 
 if [ "$mode" = test ] && ! bash scripts/print-scheduler.sh unpack; then
     # The package lists may be missing or stale, or the installed libcups2 gone from them:
-    # the tests' scheduler then comes with the current libcups2.
-    [ "$updated" = yes ] || $sudo apt-get update -q
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends libcups2
-    bash scripts/print-scheduler.sh unpack
+    # the tests' scheduler then comes with the current libcups2. Without it the rest of the
+    # tests still run, and the printing test fails saying why.
+    { [ "$updated" = yes ] || $sudo apt-get update -q; } &&
+        DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends \
+            libcups2 &&
+        bash scripts/print-scheduler.sh unpack ||
+        echo "install-deps: no print scheduler for the tests; the printing test will fail" >&2
 fi
 exit 0

@@ -65,7 +65,13 @@ stop() {
     fi
     rm -f "$pidfile"
     if [ -f "$base/socket-dir" ]; then
-        rm -rf "$(cat "$base/socket-dir")" "$base/socket-dir"
+        local dir
+        dir=$(cat "$base/socket-dir")
+        # Only the temporary folder start made, never a path the file was edited to name.
+        case "$dir" in
+        "${TMPDIR:-/tmp}"/tmp.*) rm -rf "$dir" ;;
+        esac
+        rm -f "$base/socket-dir"
     fi
     return 0
 }
@@ -158,7 +164,7 @@ END
 }
 
 answers() {
-    CUPS_SERVER="$socket" timeout 5 lpstat -r 2>/dev/null | grep -q "scheduler is running"
+    CUPS_SERVER="$socket" timeout 2 lpstat -r 2>/dev/null | grep -q "scheduler is running"
 }
 
 start() {
@@ -169,7 +175,10 @@ start() {
     mkdir -p "$base/conf/ppd" "$base/spool/tmp" "$base/cache" "$base/state" "$base/log" \
         "$base/out" || return 1
     # A socket's path must stay short; a long build path gets one in a private temporary folder.
-    socket="$base/cupsd.sock"
+    # Either way its folder is the owner's alone: whoever reaches the socket may change the
+    # queue, whose device runs as the owner.
+    mkdir -p "$base/socket" && chmod 700 "$base/socket" || return 1
+    socket="$base/socket/cupsd.sock"
     if [ ${#socket} -gt 100 ]; then
         local dir
         dir=$(mktemp -d) || return 1
@@ -183,7 +192,9 @@ start() {
     "$cupsd" -f -c "$base/conf/cupsd.conf" -s "$base/conf/cups-files.conf" \
         </dev/null >"$base/log/cupsd.out" 2>&1 &
     echo $! >"$pidfile"
-    for _ in $(seq 1 100); do
+    # At most about 15 s in all, however slowly each question is answered.
+    local deadline=$((SECONDS + 15))
+    while [ "$SECONDS" -lt "$deadline" ]; do
         answers && break
         running_pid >/dev/null || break
         sleep 0.1

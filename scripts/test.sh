@@ -15,7 +15,7 @@ trap 'exit 130' INT
 trap 'exit 143' TERM
 if ! CUPS_SERVER=$(bash scripts/print-scheduler.sh start); then
     # Pointed at the scheduler that is not there, the printing test fails and shows its log.
-    CUPS_SERVER="$PWD/build/print/cupsd.sock"
+    CUPS_SERVER="$PWD/build/print/socket/cupsd.sock"
 fi
 export CUPS_SERVER
 # No printer chosen elsewhere (the environment, the system's lpoptions) stands in for the
