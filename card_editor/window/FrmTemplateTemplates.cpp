@@ -2,6 +2,7 @@
 #include "card_editor/card/TemplateFile.h"
 #include "card_editor/card/TemplateFolder.h"
 #include "card_editor/window/FrmTemplate.h"
+#include "card_editor/window/NotSaved.h"
 #include "common/platform/FileSystem.h"
 #include "common/platform/MessageBox.h"
 #include "common/richtext/RichTextBox.h"
@@ -36,12 +37,8 @@ QString couldNotWrite(const QList<Unwritten>& unwritten, const QString& folder) 
     if (named < unwritten.size()) {
         names << QString::number(unwritten.size() - named) + QStringLiteral(" other files");
     }
-    const QString last = names.takeLast();
-    return QStringLiteral("I couldn't write ") +
-           (names.isEmpty() ? last
-                            : names.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last) +
-           QStringLiteral(" in ") + folder +
-           (oneReason ? QStringLiteral(" (") + firstWhy + u')' : QString());
+    return QStringLiteral("I couldn't write ") + NotSaved::listed(names) + QStringLiteral(" in ") +
+           folder + (oneReason ? QStringLiteral(" (") + firstWhy + u')' : QString());
 }
 
 } // namespace

@@ -7,8 +7,8 @@ namespace NotSaved {
 void report(MessageBox& messageBox, const QString& title, const QString& what, const QString& path,
             const QString& why, const QString& outcome) {
     const QString file = what.isEmpty() ? path : what + QStringLiteral(" into ") + path;
-    messageBox.MsgBox(QStringLiteral("I couldn't write ") + file + QStringLiteral(" (") + why +
-                          u')' + outcome,
+    const QString reason = why.isEmpty() ? QString() : QStringLiteral(" (") + why + u')';
+    messageBox.MsgBox(QStringLiteral("I couldn't write ") + file + reason + outcome,
                       MsgStyle::Exclamation, title);
 }
 

@@ -287,26 +287,32 @@ void Preferences::Command4_Click(int Index) {
 
 void Preferences::saveSettings() {
     QStringList unwritten;
-    QString firstWhy;
+    QStringList whys;
     const auto save = [&](bool (*write)(const CardDocument&, QString*), const QString& what) {
         QString why;
         if (!write(doc_, &why)) {
             unwritten << what;
-            if (firstWhy.isEmpty()) {
-                firstWhy = why;
-            }
+            whys << why;
         }
     };
     save(&CardSettings::SaveFileLocations, QStringLiteral("the file locations"));
     save(&CardSettings::SaveStyles, QStringLiteral("the styles"));
     save(&CardSettings::SaveBottomRow, QStringLiteral("the lowest-row group"));
-    if (!unwritten.isEmpty()) {
-        // The settings are already in force; only keeping them for the next start failed.
-        NotSaved::report(
-            messageBox_, QStringLiteral("Can't save preferences"), NotSaved::listed(unwritten),
-            doc_.iniPath(), firstWhy,
-            QStringLiteral(", so ") +
-                (unwritten.size() == 1 ? QStringLiteral("it is") : QStringLiteral("they are")) +
-                QStringLiteral(" used only until Quillet closes."));
+    if (unwritten.isEmpty()) {
+        return;
     }
+    // One reason is said once, after the file; different ones each after their section.
+    const bool oneReason = whys.count(whys.first()) == whys.size();
+    if (!oneReason) {
+        for (qsizetype i = 0; i < unwritten.size(); ++i) {
+            unwritten[i] += QStringLiteral(" (") + whys.at(i) + u')';
+        }
+    }
+    // The settings are already in force; only keeping them for the next start failed.
+    NotSaved::report(
+        messageBox_, QStringLiteral("Can't save preferences"), NotSaved::listed(unwritten),
+        doc_.iniPath(), oneReason ? whys.first() : QString(),
+        QStringLiteral(", so ") +
+            (unwritten.size() == 1 ? QStringLiteral("it is") : QStringLiteral("they are")) +
+            QStringLiteral(" used only until Quillet closes."));
 }

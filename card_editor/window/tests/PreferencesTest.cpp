@@ -3,6 +3,7 @@
 #include "card_editor/window/tests/QuilletFixture.h"
 #include "common/platform/Profile.h"
 #include "common/richtext/RichTextBox.h"
+#include "tests/support/FileSizeLimit.h"
 
 #include <QAction>
 #include <QApplication>
@@ -239,6 +240,15 @@ TEST_F(PreferencesTest, ApplySaysOnceWhatItCouldNotWrite) {
     EXPECT_EQ(apply(), "I couldn't write the file locations" + into +
                            "A value has a line break in it), so it is used only until Quillet "
                            "closes.");
+    {
+        // Two reasons: each stands after its own sections.
+        FileSizeLimit full(16);
+        ASSERT_TRUE(full.lowered);
+        EXPECT_EQ(apply(), "I couldn't write the file locations (A value has a line break in "
+                           "it), the styles (File too large) and the lowest-row group (File too "
+                           "large) into " +
+                               ini + ", so they are used only until Quillet closes.");
+    }
 }
 
 } // namespace
