@@ -1,5 +1,6 @@
 #include "card_editor/card/DefaultImages.h"
 
+#include "card_editor/card/BoxContent.h"
 #include "card_editor/card/CardDocument.h"
 #include "common/platform/FileSystem.h"
 #include "common/platform/Profile.h"
@@ -12,6 +13,12 @@ const QString Section = QStringLiteral("Default images");
 // Room for the longest path a file system hands out, so a deep folder is never cut short.
 constexpr int PathBuffer = 32768;
 
+// The game name is the key. One far longer than any a person types comes from a damaged file,
+// and as a key it would slow every later read of the settings file.
+bool hasKey(const CardDocument& doc) {
+    return !doc.GameName.isEmpty() && doc.GameName.size() <= BoxContent::LongestFileText;
+}
+
 } // namespace
 
 QString none() {
@@ -23,7 +30,7 @@ bool isNone(const QString& path) {
 }
 
 QString read(const CardDocument& doc) {
-    if (doc.GameName.isEmpty()) {
+    if (!hasKey(doc)) {
         return none();
     }
     const QString value =
@@ -32,7 +39,7 @@ QString read(const CardDocument& doc) {
 }
 
 bool save(const CardDocument& doc) {
-    if (doc.GameName.isEmpty() || doc.ImagePath.isEmpty() || isNone(doc.ImagePath)) {
+    if (!hasKey(doc) || doc.ImagePath.isEmpty() || isNone(doc.ImagePath)) {
         return false;
     }
     return Profile::writeString(Section, doc.GameName, doc.ImagePath, doc.iniPath());

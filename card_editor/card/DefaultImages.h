@@ -17,7 +17,8 @@ bool isNone(const QString& path);
 QString read(const CardDocument& doc);
 
 // Records the document's picture as its game's default. Nothing is written without a game
-// name or without a picture; false when nothing was stored.
+// name (or with one of a damaged file's length) or without a picture; false when nothing was
+// stored.
 bool save(const CardDocument& doc);
 
 } // namespace DefaultImages

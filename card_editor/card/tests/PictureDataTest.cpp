@@ -88,7 +88,7 @@ TEST(DefaultImages, OneEntryPerGameNameKeptWhole) {
     const QString longPath =
         "/pictures/" + QString("very long folder name ").repeated(12) + "/p.bmp";
     struct Step {
-        const char* game;
+        QString game;
         QString imagePath;
         bool stored;
     };
@@ -97,13 +97,14 @@ TEST(DefaultImages, OneEntryPerGameNameKeptWhole) {
         {"Falcon", "none", false}, // no picture
         {"Falcon", "", false},     // no picture either
         {"Falcon", "/a.bmp", true},
-        {"FALCON", longPath, true},    // the same game: names match whatever their case
-        {"Bad=Name", "/b.bmp", false}, // a name that cannot be a key
+        {"FALCON", longPath, true},              // the same game: names match whatever their case
+        {"Bad=Name", "/b.bmp", false},           // a name that cannot be a key
+        {QString(10001, u'W'), "/c.bmp", false}, // a damaged file's name
     };
     for (const Step& step : steps) {
         doc.GameName = step.game;
         doc.ImagePath = step.imagePath;
-        EXPECT_EQ(DefaultImages::save(doc), step.stored) << step.game;
+        EXPECT_EQ(DefaultImages::save(doc), step.stored) << step.game.left(20).toStdString();
     }
     doc.GameName = "falcon";
     EXPECT_EQ(DefaultImages::read(doc), longPath);
