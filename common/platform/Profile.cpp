@@ -2,6 +2,7 @@
 
 #include "common/platform/FileSystem.h"
 #include "common/platform/ProfileText.h"
+#include "common/platform/WholeCharacters.h"
 
 #include <QFileInfo>
 
@@ -23,14 +24,7 @@ QString Reader::readString(const QString& section, const QString& key, const QSt
         return {};
     }
     QString value = storedValue(section, key).value_or(defaultValue);
-    if (value.size() >= bufferSize) {
-        value.truncate(bufferSize - 1);
-        // Never keep half of a character outside the basic plane.
-        if (!value.isEmpty() && value.back().isHighSurrogate()) {
-            value.chop(1);
-        }
-    }
-    return value;
+    return WholeCharacters::left(value, bufferSize - 1);
 }
 
 int Reader::readInt(const QString& section, const QString& key, int defaultValue) const {
